@@ -1,0 +1,4 @@
+// Builds projection, camera, spin and light position from the viewer state.
+#pragma once
+
+void applyView();

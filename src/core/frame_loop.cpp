@@ -1,0 +1,134 @@
+#include "core/frame_loop.h"
+
+#include "core/camera.h"
+#include "core/console.h"
+#include "core/viewer_state.h"
+#include "editions/edition.h"
+#include "objects/catalogue.h"
+
+#include <GL/freeglut.h>
+
+namespace {
+
+constexpr int FRAMES_PER_REPORT = 100;
+constexpr int UNPACED_INTERVAL_MS = 1;
+constexpr float FULL_TURN_DEG = 360.0f;
+
+int glutClockMs() { return glutGet(GLUT_ELAPSED_TIME); }
+
+// Frame timing, touched by onIdle only.
+bool clockStarted = false;
+int lastFrameTime = 0;
+int accumulatedFrameMs = 0;
+int framesCounted = 0;
+
+struct GlErrorName {
+    GLenum code;
+    const char* name;
+};
+
+const GlErrorName GL_ERROR_NAMES[] = {
+    {GL_INVALID_ENUM, "GL_INVALID_ENUM"},       {GL_INVALID_VALUE, "GL_INVALID_VALUE"},
+    {GL_INVALID_OPERATION, "GL_INVALID_OPERATION"}, {GL_STACK_OVERFLOW, "GL_STACK_OVERFLOW"},
+    {GL_STACK_UNDERFLOW, "GL_STACK_UNDERFLOW"}, {GL_OUT_OF_MEMORY, "GL_OUT_OF_MEMORY"},
+};
+
+void reportGlError(GLenum code) {
+    for (const GlErrorName& error : GL_ERROR_NAMES) {
+        if (error.code == code) {
+            printLine(error.name);
+        }
+    }
+}
+
+// Empties the error queue, naming what it held while reporting is on.
+void drainGlErrors() {
+    for (GLenum code = glGetError(); code != GL_NO_ERROR; code = glGetError()) {
+        reportGlError(code);
+    }
+}
+
+// True when a paced frame is due; counts it and prints the average every hundred frames.
+bool pacedFrameDue() {
+    const int now = readClockMs();
+    const int elapsed = now - lastFrameTime;
+    if (elapsed < viewer.frameIntervalMs) {
+        return false;
+    }
+    accumulatedFrameMs += elapsed;
+    framesCounted += 1;
+    if (framesCounted == FRAMES_PER_REPORT) {
+        printLineAlways("<ms/frame>= ", accumulatedFrameMs / double(FRAMES_PER_REPORT));
+        accumulatedFrameMs = 0;
+        framesCounted = 0;
+    }
+    lastFrameTime = now;
+    return true;
+}
+
+void applyScissorRectangleAfterReshape(int width, int height) {
+    // One full frame first, so that the area outside the rectangle is not left stale.
+    renderFrame();
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(width / 4, height / 4, width / 2, height / 2);
+}
+
+} // namespace
+
+int (*readClockMs)() = glutClockMs;
+
+void setIdleCallback(bool registered) { glutIdleFunc(registered ? onIdle : nullptr); }
+
+void renderFrame() {
+    if (!viewer.windowActive) {
+        return;
+    }
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    showObject(0);
+    glutSwapBuffers();
+    if (EDITION.drainsGlErrors) {
+        drainGlErrors();
+    }
+}
+
+void onIdle() {
+    if (!clockStarted) {
+        clockStarted = true;
+        lastFrameTime = readClockMs();
+    }
+    if (viewer.frameIntervalMs != UNPACED_INTERVAL_MS && !pacedFrameDue()) {
+        return;
+    }
+    if (viewer.autoSpin) {
+        viewer.spinAngle += 1.0f;
+        if (viewer.spinAngle > FULL_TURN_DEG) {
+            viewer.spinAngle -= FULL_TURN_DEG;
+        }
+        applyView();
+    } else {
+        renderFrame();
+    }
+}
+
+void onReshape(int width, int height) {
+    viewer.windowWidth = width;
+    viewer.windowHeight = height;
+    printLine("reshape: ", width, "x", height);
+    if (width == 0 || height == 0) {
+        viewer.windowActive = false;
+        setIdleCallback(false);
+        return;
+    }
+    if (!viewer.windowActive) {
+        viewer.windowActive = true;
+        setIdleCallback(true);
+    }
+    if (viewer.scissorTest) {
+        glDisable(GL_SCISSOR_TEST);
+    }
+    glViewport(0, 0, width, height);
+    applyView();
+    if (viewer.scissorTest) {
+        applyScissorRectangleAfterReshape(width, height);
+    }
+}

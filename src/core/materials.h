@@ -1,0 +1,9 @@
+// Setting the edition's start-up materials, shared by start-up and the colour-material switch.
+#pragma once
+
+#include "editions/edition.h"
+
+// Ambient and diffuse: the colours that colour tracking overwrites.
+void setMaterialColors(GLenum face, const Material& material);
+// Specular and shininess.
+void setMaterialHighlight(GLenum face, const Material& material);

@@ -1,0 +1,66 @@
+// The one record of settings and interaction state that every callback and object reads.
+#pragma once
+
+#include <GL/gl.h>
+
+constexpr int FRAME_RATE_COUNT = 12;
+extern const int FRAME_INTERVALS_MS[FRAME_RATE_COUNT];
+extern const double DEG_PER_RAD;
+
+struct ViewerState {
+    // Window and frame loop
+    int windowWidth = 480;
+    int windowHeight = 360;
+    bool windowActive = true; // false while the window has no area
+    int frameRateIndex = 4;
+    int frameIntervalMs; // set from frameRateIndex before main
+    bool autoSpin = false;
+    bool objectAnimating = false; // the object drawn last needs the idle callback
+    bool infoOutput = true;
+
+    // Camera and projection
+    bool perspective = true;
+    float zoom = 100.0f; // pixels per scene unit in the target plane
+    float eye[3] = {0.0f, 0.0f, 5.0f};
+    float target[3] = {0.0f, 0.0f, 0.0f};
+    float up[3] = {0.0f, 1.0f, 0.0f};
+    float nearPlane = 2.0f;
+    float farPlane = 8.0f;
+    float spinAngle = 0.0f; // degrees about the world y axis
+    float lightPosition[4] = {2.0f, 1.0f, 5.0f, 1.0f};
+    bool lightFixedToCamera = true;
+
+    // Rendering switches and selection
+    bool smoothShading = true;
+    bool antialiasing = false;
+    bool transparency = false;
+    bool scissorTest = false;
+    bool filledFaces = true;
+    bool showLines = false;
+    bool colorMaterial = false; // colour-tracked lighting, in editions that offer it
+    int detailLevel;            // never below 1; the default is the edition's
+    int currentObject = 0;
+
+    // Start-up colours and sizes
+    float clearColor[3] = {0.9f, 0.9f, 0.9f};
+    float lightAmbient[4];
+    float lightDiffuse[4] = {0.7f, 0.7f, 0.7f, 1.0f};
+    float lightSpecular[4];
+    float lineWidth = 1.0f;
+    float pointSize = 5.0f;
+
+    // Input bookkeeping
+    short modifiers = 0; // last glutGetModifiers answer, compared as a whole
+    int dragButton = -1; // -1 while no drag is under way
+    int dragStartX = 0;
+    int dragStartY = 0;
+    float dragStartPitch = 0.0f;  // radians
+    float dragStartRadius = 0.0f; // eye-to-target distance in the y-z plane
+    float dragStartSpin = 0.0f;
+    float dragStartZoom = 0.0f;
+    bool autoSpinBeforeDrag = false;
+
+    ViewerState();
+};
+
+extern ViewerState viewer;

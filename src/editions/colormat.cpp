@@ -1,0 +1,37 @@
+// The colour-material edition: twelve objects (no disk), warmer materials, finer tessellation,
+// the m key that switches lit objects to their own colours, and no OpenGL error report.
+#include "editions/edition.h"
+#include "objects/objects.h"
+
+namespace {
+
+const CatalogueEntry CATALOGUE[] = {
+    {"Teapot", drawTeapot},
+};
+
+const MenuEntry COLOR_MATERIAL_MENU_ENTRY = {"     [m]_Material/Color        ", 'm'};
+constexpr int BEFORE_ANTIALIASING_ENTRY = 9;
+
+} // namespace
+
+const Edition EDITION = {
+    .catalogue = CATALOGUE,
+    .objectCount = sizeof CATALOGUE / sizeof CATALOGUE[0],
+    .extraMenuEntry = &COLOR_MATERIAL_MENU_ENTRY,
+    .extraMenuPosition = BEFORE_ANTIALIASING_ENTRY,
+    .defaultDetailLevel = 32,
+    .lightAmbient = {0.3f, 0.3f, 0.3f, 1.0f},
+    .lightSpecular = {0.7f, 0.7f, 0.7f, 1.0f},
+    .frontMaterial = {.ambient = {0.2f, 0.09f, 0.03f, 0.5f},
+                      .diffuse = {0.5f, 0.2f, 0.07f, 0.5f},
+                      .specular = {1.0f, 1.0f, 1.0f, 0.5f},
+                      .shininess = 128},
+    .backMaterial = {.ambient = {0.1f, 0.2f, 0.2f, 0.5f},
+                     .diffuse = {0.5f, 0.9f, 0.6f, 0.5f},
+                     .specular = {1.0f, 1.0f, 1.0f, 0.5f},
+                     .shininess = 10},
+    .colorMaterialSwitch = true,
+    .drainsGlErrors = false,
+    .cullsSphereAndFinger = false,
+    .litCube = true,
+};

@@ -1,0 +1,33 @@
+// The viewer with the full catalogue, lit by materials alone.
+#include "editions/edition.h"
+#include "objects/objects.h"
+
+namespace {
+
+const CatalogueEntry CATALOGUE[] = {
+    {"Teapot", drawTeapot},
+};
+
+} // namespace
+
+const Edition EDITION = {
+    .catalogue = CATALOGUE,
+    .objectCount = sizeof CATALOGUE / sizeof CATALOGUE[0],
+    .extraMenuEntry = nullptr,
+    .extraMenuPosition = 0,
+    .defaultDetailLevel = 16,
+    .lightAmbient = {0.5f, 0.5f, 0.5f, 1.0f},
+    .lightSpecular = {0.0f, 0.0f, 0.0f, 0.0f}, // never set: light 0 keeps GL's white
+    .frontMaterial = {.ambient = {0.4f, 0.2f, 0.1f, 0.5f},
+                      .diffuse = {0.5f, 0.2f, 0.1f, 0.5f},
+                      .specular = {0.6f, 0.2f, 0.1f, 0.5f},
+                      .shininess = 50},
+    .backMaterial = {.ambient = {0.2f, 0.4f, 0.4f, 0.5f},
+                     .diffuse = {0.2f, 0.5f, 0.4f, 0.5f},
+                     .specular = {0.2f, 0.6f, 0.4f, 0.5f},
+                     .shininess = 10},
+    .colorMaterialSwitch = false,
+    .drainsGlErrors = true,
+    .cullsSphereAndFinger = true,
+    .litCube = false,
+};

@@ -1,0 +1,174 @@
+#include "input/keyboard.h"
+
+#include "core/camera.h"
+#include "core/console.h"
+#include "core/frame_loop.h"
+#include "core/materials.h"
+#include "core/viewer_state.h"
+#include "editions/edition.h"
+#include "objects/catalogue.h"
+
+#include <GL/freeglut.h>
+#include <cctype>
+#include <cstdlib>
+
+namespace {
+
+constexpr unsigned char KEY_ESCAPE = 27;
+
+void enableIf(GLenum capability, bool enabled) {
+    if (enabled) {
+        glEnable(capability);
+    } else {
+        glDisable(capability);
+    }
+}
+
+void applyAntialiasing() {
+    enableIf(GL_POINT_SMOOTH, viewer.antialiasing);
+    enableIf(GL_LINE_SMOOTH, viewer.antialiasing);
+    enableIf(GL_POLYGON_SMOOTH, viewer.antialiasing);
+}
+
+void applyScissorTest() {
+    enableIf(GL_SCISSOR_TEST, viewer.scissorTest);
+    if (viewer.scissorTest) {
+        const int w = viewer.windowWidth;
+        const int h = viewer.windowHeight;
+        glScissor(w / 4, h / 4, w / 2, h / 2);
+    }
+}
+
+void applyShadeModel() { glShadeModel(viewer.smoothShading ? GL_SMOOTH : GL_FLAT); }
+
+void applyBlending() { enableIf(GL_BLEND, viewer.transparency); }
+
+// While tracking was on, the current colour overwrote ambient and diffuse of both sides.
+void applyColorMaterial() {
+    enableIf(GL_COLOR_MATERIAL, viewer.colorMaterial);
+    if (!viewer.colorMaterial) {
+        setMaterialColors(GL_FRONT, EDITION.frontMaterial);
+        setMaterialColors(GL_BACK, EDITION.backMaterial);
+    }
+}
+
+struct Toggle {
+    unsigned char key; // lower case; the upper-case key acts the same
+    bool ViewerState::*field;
+    const char* reportWhenOn;
+    const char* reportWhenOff;
+    void (*applyBeforeReport)();
+    void (*applyAfterReport)();
+};
+
+// The light key only records the choice: the light moves at the next applyView.
+const Toggle TOGGLES[] = {
+    {'a', &ViewerState::antialiasing, "Antialiasing", "Sin Antialiasing", applyAntialiasing,
+     nullptr},
+    {'f', &ViewerState::filledFaces, "Relleno", "Sin Relleno", nullptr, nullptr},
+    {'j', &ViewerState::lightFixedToCamera, "Luz fija a la camara", "Luz fija en el espacio",
+     nullptr, nullptr},
+    {'k', &ViewerState::scissorTest, "Scissor", "Sin Scissor", applyScissorTest, nullptr},
+    {'l', &ViewerState::showLines, "Lineas", "Sin Lineas", nullptr, nullptr},
+    {'p', &ViewerState::perspective, "Perspectiva", "Ortogonal", nullptr, applyView},
+    {'r', &ViewerState::autoSpin, "Gira", "No Gira", nullptr, nullptr},
+    {'s', &ViewerState::smoothShading, "Suave", "Facetado", applyShadeModel, nullptr},
+    {'t', &ViewerState::transparency, "Transparencia", "Sin Transparencia", applyBlending,
+     nullptr},
+};
+
+// Reported before its GL calls, unlike the others; only in editions with the switch.
+const Toggle COLOR_MATERIAL_TOGGLE = {'m', &ViewerState::colorMaterial, "Color", "Material",
+                                      nullptr, applyColorMaterial};
+
+const Toggle* findToggle(unsigned char key) {
+    const unsigned char lower = static_cast<unsigned char>(std::tolower(key));
+    for (const Toggle& toggle : TOGGLES) {
+        if (toggle.key == lower) {
+            return &toggle;
+        }
+    }
+    if (EDITION.colorMaterialSwitch && lower == COLOR_MATERIAL_TOGGLE.key) {
+        return &COLOR_MATERIAL_TOGGLE;
+    }
+    return nullptr;
+}
+
+void runToggle(const Toggle& toggle) {
+    bool& field = viewer.*toggle.field;
+    field = !field;
+    if (toggle.applyBeforeReport != nullptr) {
+        toggle.applyBeforeReport();
+    }
+    printLine(field ? toggle.reportWhenOn : toggle.reportWhenOff);
+    if (toggle.applyAfterReport != nullptr) {
+        toggle.applyAfterReport();
+    }
+}
+
+// The info key acknowledges itself in both directions, even when it has just turned reporting off.
+void toggleInfoOutput() {
+    viewer.infoOutput = !viewer.infoOutput;
+    printLineAlways(viewer.infoOutput ? "Info" : "Sin Info");
+}
+
+void changeDetailLevel(int step) {
+    viewer.detailLevel += step;
+    if (viewer.detailLevel < 1) {
+        viewer.detailLevel = 1;
+    }
+    printLine("Nivel de detalle: ", viewer.detailLevel);
+}
+
+// Escape ends the program only when no modifier key is held.
+void escape() {
+    if (readModifiers() == 0) {
+        std::exit(0);
+    }
+}
+
+void runCommand(unsigned char key) {
+    switch (key) {
+    case KEY_ESCAPE:
+        escape();
+        return;
+    case '+':
+        changeDetailLevel(+1);
+        return;
+    case '-':
+        changeDetailLevel(-1);
+        return;
+    case 'c':
+        showObject(+1);
+        return;
+    case 'C':
+        showObject(-1);
+        return;
+    case 'i':
+    case 'I':
+        toggleInfoOutput();
+        return;
+    default:
+        if (const Toggle* toggle = findToggle(key)) {
+            runToggle(*toggle);
+        }
+    }
+}
+
+// Every key, with a command or without, ends by re-deciding the idle callback and redrawing.
+void finishKey() {
+    setIdleCallback(viewer.objectAnimating || viewer.autoSpin);
+    renderFrame();
+}
+
+} // namespace
+
+short readModifiers() {
+    viewer.modifiers = static_cast<short>(glutGetModifiers());
+    return viewer.modifiers;
+}
+
+void onKey(unsigned char key, int, int) {
+    runCommand(key);
+    finishKey();
+}

@@ -1,0 +1,7 @@
+// Keyboard commands: each key toggles one mode or steps one setting, reports it and redraws.
+#pragma once
+
+void onKey(unsigned char key, int x, int y);
+
+// Stores glutGetModifiers() in viewer.modifiers and returns it; valid inside input callbacks.
+short readModifiers();

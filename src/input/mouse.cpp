@@ -1,0 +1,102 @@
+#include "input/mouse.h"
+
+#include "core/camera.h"
+#include "core/viewer_state.h"
+#include "input/camera_circle.h"
+#include "input/keyboard.h"
+
+#include <GL/freeglut.h>
+#include <cmath>
+
+namespace {
+
+constexpr int NO_DRAG = -1;
+constexpr double ZOOM_PIXELS_PER_E = 100.0;   // pointer rise that multiplies the zoom by e
+constexpr double PITCH_DEG_PER_HEIGHT = 720.0; // camera turn over the full window height
+constexpr double SPIN_DEG_PER_WIDTH = 180.0;   // object turn over the full window width
+
+enum class DragMode { Orbit, Zoom };
+
+DragMode dragModeOf(short modifiers) {
+    return modifiers == GLUT_ACTIVE_SHIFT ? DragMode::Zoom : DragMode::Orbit;
+}
+
+// The mode whose snapshot the drag fields hold.
+DragMode snapshotMode = DragMode::Orbit;
+
+// Every motion works from this snapshot and the total pointer offset, so nothing accumulates.
+void takeSnapshot(DragMode mode, int x, int y) {
+    viewer.dragStartX = x;
+    viewer.dragStartY = y;
+    snapshotMode = mode;
+    if (mode == DragMode::Zoom) {
+        viewer.dragStartZoom = viewer.zoom;
+    } else {
+        viewer.dragStartRadius = float(cameraRadius());
+        viewer.dragStartPitch = float(cameraPitch());
+        viewer.dragStartSpin = viewer.spinAngle;
+    }
+}
+
+void beginDrag(int button, int x, int y) {
+    viewer.dragButton = button;
+    // The idle callback keeps running during the drag, but must not turn the object.
+    viewer.autoSpinBeforeDrag = viewer.autoSpin;
+    viewer.autoSpin = false;
+    readModifiers();
+    glutMotionFunc(onMotion);
+    takeSnapshot(dragModeOf(viewer.modifiers), x, y);
+}
+
+// freeglut may hand over a menu click's release with no press before it: that is no drag's end.
+void endDrag() {
+    if (viewer.dragButton == NO_DRAG) {
+        return;
+    }
+    viewer.autoSpin = viewer.autoSpinBeforeDrag;
+    viewer.dragButton = NO_DRAG;
+    glutMotionFunc(nullptr);
+}
+
+void zoomTo(int y) {
+    viewer.zoom = float(viewer.dragStartZoom * std::exp((viewer.dragStartY - y) / ZOOM_PIXELS_PER_E));
+}
+
+// Moving the pointer down raises the camera; moving it right turns the object positively.
+void orbitTo(int x, int y) {
+    const double pitchDeg = (y - viewer.dragStartY) * PITCH_DEG_PER_HEIGHT / viewer.windowHeight;
+    placeCamera(viewer.dragStartRadius, viewer.dragStartPitch + pitchDeg / DEG_PER_RAD);
+    viewer.spinAngle =
+        float(viewer.dragStartSpin + (x - viewer.dragStartX) * SPIN_DEG_PER_WIDTH / viewer.windowWidth);
+}
+
+} // namespace
+
+void onMouse(int button, int state, int x, int y) {
+    if (button != GLUT_LEFT_BUTTON) {
+        return;
+    }
+    if (state == GLUT_DOWN) {
+        beginDrag(button, x, y);
+    } else {
+        endDrag();
+    }
+}
+
+void onMotion(int x, int y) {
+    if (viewer.dragButton != GLUT_LEFT_BUTTON) {
+        return;
+    }
+    // Escape or F4 during a drag reads the modifiers again and may change the mode; the other
+    // mode's snapshot is then stale or still zero, so start it afresh here.
+    const DragMode mode = dragModeOf(viewer.modifiers);
+    if (mode != snapshotMode) {
+        takeSnapshot(mode, x, y);
+    }
+    if (mode == DragMode::Zoom) {
+        zoomTo(y);
+    } else {
+        orbitTo(x, y);
+    }
+    applyView();
+}

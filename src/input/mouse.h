@@ -1,0 +1,5 @@
+// Left-button drags: orbit the camera and spin the object, or zoom when Shift is held.
+#pragma once
+
+void onMouse(int button, int state, int x, int y);
+void onMotion(int x, int y);

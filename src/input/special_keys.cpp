@@ -1,0 +1,86 @@
+#include "input/special_keys.h"
+
+#include "core/camera.h"
+#include "core/console.h"
+#include "core/viewer_state.h"
+#include "input/camera_circle.h"
+#include "input/keyboard.h"
+
+#include <GL/freeglut.h>
+#include <cstdlib>
+
+namespace {
+
+constexpr double PITCH_STEP_DEG = 2.0;
+constexpr float SPIN_STEP_DEG = 1.0f;
+constexpr int MS_PER_SECOND = 1000;
+
+void pitchCamera(double stepDeg) {
+    placeCamera(cameraRadius(), cameraPitch() + stepDeg / DEG_PER_RAD);
+    applyView();
+}
+
+void spinObject(float stepDeg) {
+    viewer.spinAngle += stepDeg;
+    applyView();
+}
+
+void reportFrameRate() {
+    const int interval = viewer.frameIntervalMs;
+    if (interval < MS_PER_SECOND) {
+        printLine(MS_PER_SECOND / interval, "fps");
+    } else {
+        printLine(interval / MS_PER_SECOND, "s/frame)");
+    }
+}
+
+// Takes effect through the pacing of onIdle, so only while the idle callback runs.
+void stepFrameRate(int step) {
+    int index = viewer.frameRateIndex + step;
+    if (index < 0) {
+        index = 0;
+    }
+    if (index > FRAME_RATE_COUNT - 1) {
+        index = FRAME_RATE_COUNT - 1;
+    }
+    viewer.frameRateIndex = index;
+    viewer.frameIntervalMs = FRAME_INTERVALS_MS[index];
+    reportFrameRate();
+}
+
+void closeOnAltF4() {
+    if (readModifiers() == GLUT_ACTIVE_ALT) {
+        std::exit(0);
+    }
+}
+
+} // namespace
+
+// No common ending here: the camera and spin keys redraw through applyView, the others not at all.
+void onSpecialKey(int key, int, int) {
+    switch (key) {
+    case GLUT_KEY_F4:
+        closeOnAltF4();
+        break;
+    case GLUT_KEY_UP:
+        pitchCamera(+PITCH_STEP_DEG);
+        break;
+    case GLUT_KEY_DOWN:
+        pitchCamera(-PITCH_STEP_DEG);
+        break;
+    case GLUT_KEY_LEFT:
+        spinObject(-SPIN_STEP_DEG);
+        break;
+    case GLUT_KEY_RIGHT:
+        spinObject(+SPIN_STEP_DEG);
+        break;
+    case GLUT_KEY_PAGE_UP:
+        stepFrameRate(-1);
+        break;
+    case GLUT_KEY_PAGE_DOWN:
+        stepFrameRate(+1);
+        break;
+    default:
+        break;
+    }
+}

@@ -1,0 +1,20 @@
+// The catalogue of objects, the colours they share and the convention they all draw by:
+//  1. glPushAttrib(GL_ALL_ATTRIB_BITS) (and glPushMatrix when transforming) first, popped
+//     last, so that no object depends on what an earlier one changed;
+//  2. a fill pass while filledFaces is set: lit surfaces with the start-up materials;
+//  3. a line pass while showLines is set: lighting off, LINE_COLOR, the same geometry as lines.
+//     Lines stay visible over the faces they outline because filled polygons are depth-offset
+//     and the depth test passes on equal depth.
+#pragma once
+
+#include <GL/gl.h>
+
+extern const GLfloat LINE_COLOR[4];
+extern const GLfloat CONTROL_POLYGON_COLOR[4];
+extern const GLfloat CONTROL_POINT_COLOR[4];
+
+// Steps the selection by -1, 0 or +1, draws the selected object and names it after a step.
+void showObject(int step);
+
+// Sets an object's own colour for colour-tracked lighting; nothing while materials light it.
+void setColorModeColor(const GLfloat color[4]);

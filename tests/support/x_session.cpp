@@ -1,0 +1,331 @@
+#include <X11/Xlib.h>
+
+#include "support/x_session.h"
+
+#include <X11/XKBlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <fcntl.h>
+#include <poll.h>
+#include <sstream>
+#include <stdexcept>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+int msSince(Clock::time_point start) {
+    return int(std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count());
+}
+
+bool readAvailable(int fd, std::string& into) {
+    char buffer[4096];
+    const ssize_t n = read(fd, buffer, sizeof buffer);
+    if (n > 0) {
+        into.append(buffer, size_t(n));
+        return true;
+    }
+    return false;
+}
+
+std::string windowName(Display* display, Window window) {
+    char* name = nullptr;
+    std::string result;
+    if (XFetchName(display, window, &name) && name != nullptr) {
+        result = name;
+        XFree(name);
+    }
+    return result;
+}
+
+Window findViewable(Display* display, Window parent, const std::string& name) {
+    Window root = 0, ignored = 0;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    if (!XQueryTree(display, parent, &root, &ignored, &children, &count)) {
+        return 0;
+    }
+    Window found = 0;
+    for (unsigned int i = 0; i < count && found == 0; ++i) {
+        XWindowAttributes attributes;
+        if (XGetWindowAttributes(display, children[i], &attributes) &&
+            attributes.map_state == IsViewable && windowName(display, children[i]) == name) {
+            found = children[i];
+        }
+    }
+    if (children != nullptr) {
+        XFree(children);
+    }
+    return found;
+}
+
+} // namespace
+
+void sleepMs(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+
+ViewerProcess::ViewerProcess(const std::string& program) {
+    int out[2], err[2];
+    if (pipe(out) != 0 || pipe(err) != 0) {
+        throw std::runtime_error("pipe failed");
+    }
+    pid_ = fork();
+    if (pid_ == 0) {
+        dup2(out[1], STDOUT_FILENO);
+        dup2(err[1], STDERR_FILENO);
+        close(out[0]);
+        close(err[0]);
+        close(out[1]);
+        close(err[1]);
+        execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(out[1]);
+    close(err[1]);
+    outFd_ = out[0];
+    errFd_ = err[0];
+    fcntl(outFd_, F_SETFL, O_NONBLOCK);
+    fcntl(errFd_, F_SETFL, O_NONBLOCK);
+}
+
+ViewerProcess::~ViewerProcess() {
+    if (running()) {
+        kill(pid_, SIGKILL);
+        waitpid(pid_, nullptr, 0);
+    }
+    close(outFd_);
+    close(errFd_);
+}
+
+void ViewerProcess::collect(int timeoutMs) {
+    pollfd fds[2] = {{outFd_, POLLIN, 0}, {errFd_, POLLIN, 0}};
+    if (poll(fds, 2, timeoutMs) > 0) {
+        while (readAvailable(outFd_, out_)) {
+        }
+        while (readAvailable(errFd_, err_)) {
+        }
+    }
+}
+
+bool ViewerProcess::waitForOutput(const std::string& text, int timeoutMs) {
+    const auto start = Clock::now();
+    while (out_.find(text) == std::string::npos) {
+        if (msSince(start) > timeoutMs) {
+            return false;
+        }
+        collect(20);
+    }
+    return true;
+}
+
+bool ViewerProcess::waitForLineCount(size_t count, int timeoutMs) {
+    const auto start = Clock::now();
+    while (outputLines().size() < count) {
+        if (msSince(start) > timeoutMs) {
+            return false;
+        }
+        collect(20);
+    }
+    return true;
+}
+
+void ViewerProcess::settle(int ms) {
+    const auto start = Clock::now();
+    while (msSince(start) < ms) {
+        collect(10);
+    }
+}
+
+std::string ViewerProcess::output() {
+    collect(0);
+    return out_;
+}
+
+std::vector<std::string> ViewerProcess::outputLines() {
+    std::vector<std::string> lines;
+    std::istringstream in(output());
+    for (std::string line; std::getline(in, line);) {
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+std::string ViewerProcess::errors() {
+    collect(0);
+    return err_;
+}
+
+std::optional<int> ViewerProcess::waitForExit(int timeoutMs) {
+    const auto start = Clock::now();
+    while (!status_) {
+        int status = 0;
+        if (waitpid(pid_, &status, WNOHANG) == pid_) {
+            status_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+            break;
+        }
+        if (msSince(start) > timeoutMs) {
+            break;
+        }
+        collect(10);
+    }
+    collect(0);
+    return status_;
+}
+
+bool ViewerProcess::running() { return !waitForExit(0).has_value(); }
+
+XSession::XSession() : display_(XOpenDisplay(nullptr)) {
+    if (display_ == nullptr) {
+        throw std::runtime_error("no X display");
+    }
+}
+
+XSession::~XSession() { XCloseDisplay(display_); }
+
+Window XSession::waitForWindow(const std::string& name, int timeoutMs) {
+    const auto start = Clock::now();
+    for (;;) {
+        if (Window w = findViewable(display_, DefaultRootWindow(display_), name)) {
+            return w;
+        }
+        if (msSince(start) > timeoutMs) {
+            return 0;
+        }
+        sleepMs(20);
+    }
+}
+
+Window XSession::waitForViewer(int timeoutMs) {
+    const Window w = waitForWindow("Objetos en Glut", timeoutMs);
+    if (w != 0) {
+        const Geometry g = geometry(w);
+        moveTo(w, g.width / 2, g.height / 2);
+        sleepMs(100);
+    }
+    return w;
+}
+
+bool XSession::windowGone(const std::string& name) {
+    return findViewable(display_, DefaultRootWindow(display_), name) == 0;
+}
+
+XSession::Geometry XSession::geometry(Window window) {
+    XWindowAttributes a;
+    XGetWindowAttributes(display_, window, &a);
+    int x = 0, y = 0;
+    Window child = 0;
+    XTranslateCoordinates(display_, window, DefaultRootWindow(display_), 0, 0, &x, &y, &child);
+    return {x, y, a.width, a.height};
+}
+
+void XSession::pressKeys(const std::vector<std::string>& keysyms) {
+    for (const std::string& name : keysyms) {
+        const KeyCode code = XKeysymToKeycode(display_, XStringToKeysym(name.c_str()));
+        XTestFakeKeyEvent(display_, code, True, 0);
+    }
+    sync();
+}
+
+void XSession::releaseKeys(const std::vector<std::string>& keysyms) {
+    for (auto it = keysyms.rbegin(); it != keysyms.rend(); ++it) {
+        const KeyCode code = XKeysymToKeycode(display_, XStringToKeysym(it->c_str()));
+        XTestFakeKeyEvent(display_, code, False, 0);
+    }
+    sync();
+}
+
+void XSession::key(const std::string& keysym, const std::vector<std::string>& modifiers) {
+    pressKeys(modifiers);
+    pressKeys({keysym});
+    releaseKeys({keysym});
+    releaseKeys(modifiers);
+    sleepMs(30);
+}
+
+void XSession::moveTo(Window window, int x, int y) {
+    const Geometry g = geometry(window);
+    XTestFakeMotionEvent(display_, DefaultScreen(display_), g.x + x, g.y + y, 0);
+    sync();
+}
+
+void XSession::button(int button, bool press) {
+    XTestFakeButtonEvent(display_, unsigned(button), press ? True : False, 0);
+    sync();
+}
+
+void XSession::click(int b) {
+    button(b, true);
+    sleepMs(30);
+    button(b, false);
+    sleepMs(30);
+}
+
+void XSession::drag(Window window, int x0, int y0, int x1, int y1, int steps) {
+    moveTo(window, x0, y0);
+    sleepMs(30);
+    button(1, true);
+    sleepMs(30);
+    for (int i = 1; i <= steps; ++i) {
+        moveTo(window, x0 + (x1 - x0) * i / steps, y0 + (y1 - y0) * i / steps);
+        sleepMs(15);
+    }
+    sleepMs(30);
+    button(1, false);
+    sleepMs(50);
+}
+
+std::vector<unsigned char> XSession::snapshot(Window window) {
+    const Geometry g = geometry(window);
+    XImage* image = XGetImage(display_, window, 0, 0, unsigned(g.width), unsigned(g.height),
+                              AllPlanes, ZPixmap);
+    std::vector<unsigned char> rgb;
+    if (image == nullptr) {
+        return rgb;
+    }
+    rgb.reserve(size_t(g.width) * g.height * 3);
+    for (int y = 0; y < g.height; ++y) {
+        for (int x = 0; x < g.width; ++x) {
+            const unsigned long p = XGetPixel(image, x, y);
+            rgb.push_back((p >> 16) & 0xff);
+            rgb.push_back((p >> 8) & 0xff);
+            rgb.push_back(p & 0xff);
+        }
+    }
+    XDestroyImage(image);
+    return rgb;
+}
+
+WindowRgb XSession::pixel(Window window, int x, int y) {
+    XImage* image = XGetImage(display_, window, x, y, 1, 1, AllPlanes, ZPixmap);
+    if (image == nullptr) {
+        return {-1, -1, -1};
+    }
+    const unsigned long p = XGetPixel(image, 0, 0);
+    XDestroyImage(image);
+    return {int((p >> 16) & 0xff), int((p >> 8) & 0xff), int(p & 0xff)};
+}
+
+void XSession::resize(Window window, int width, int height) {
+    XResizeWindow(display_, window, unsigned(width), unsigned(height));
+    sync();
+}
+
+void XSession::sync() { XSync(display_, False); }
+
+int pixelsChanged(const std::vector<unsigned char>& a, const std::vector<unsigned char>& b) {
+    if (a.size() != b.size()) {
+        return int(std::max(a.size(), b.size()) / 3);
+    }
+    int changed = 0;
+    for (size_t i = 0; i < a.size(); i += 3) {
+        if (a[i] != b[i] || a[i + 1] != b[i + 1] || a[i + 2] != b[i + 2]) {
+            ++changed;
+        }
+    }
+    return changed;
+}
