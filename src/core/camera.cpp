@@ -28,8 +28,7 @@ void loadProjection() {
         glFrustum(-halfWidth, halfWidth, -halfHeight, halfHeight, viewer.nearPlane,
                   viewer.farPlane);
     } else {
-        glOrtho(-halfWidth, halfWidth, -halfHeight, halfHeight, viewer.nearPlane,
-                viewer.farPlane);
+        glOrtho(-halfWidth, halfWidth, -halfHeight, halfHeight, viewer.nearPlane, viewer.farPlane);
     }
 }
 

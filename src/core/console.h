@@ -19,7 +19,9 @@ inline void writePiece(std::ostream& out, const GLubyte* text) {
     writePiece(out, reinterpret_cast<const char*>(text));
 }
 
-template <typename Piece> void writePiece(std::ostream& out, const Piece& piece) { out << piece; }
+template <typename Piece> void writePiece(std::ostream& out, const Piece& piece) {
+    out << piece;
+}
 
 } // namespace console_detail
 

@@ -14,7 +14,9 @@ constexpr int FRAMES_PER_REPORT = 100;
 constexpr int UNPACED_INTERVAL_MS = 1;
 constexpr float FULL_TURN_DEG = 360.0f;
 
-int glutClockMs() { return glutGet(GLUT_ELAPSED_TIME); }
+int glutClockMs() {
+    return glutGet(GLUT_ELAPSED_TIME);
+}
 
 // Frame timing, touched by onIdle only.
 bool clockStarted = false;
@@ -28,9 +30,9 @@ struct GlErrorName {
 };
 
 const GlErrorName GL_ERROR_NAMES[] = {
-    {GL_INVALID_ENUM, "GL_INVALID_ENUM"},       {GL_INVALID_VALUE, "GL_INVALID_VALUE"},
+    {GL_INVALID_ENUM, "GL_INVALID_ENUM"},           {GL_INVALID_VALUE, "GL_INVALID_VALUE"},
     {GL_INVALID_OPERATION, "GL_INVALID_OPERATION"}, {GL_STACK_OVERFLOW, "GL_STACK_OVERFLOW"},
-    {GL_STACK_UNDERFLOW, "GL_STACK_UNDERFLOW"}, {GL_OUT_OF_MEMORY, "GL_OUT_OF_MEMORY"},
+    {GL_STACK_UNDERFLOW, "GL_STACK_UNDERFLOW"},     {GL_OUT_OF_MEMORY, "GL_OUT_OF_MEMORY"},
 };
 
 void reportGlError(GLenum code) {
@@ -77,7 +79,9 @@ void applyScissorRectangleAfterReshape(int width, int height) {
 
 int (*readClockMs)() = glutClockMs;
 
-void setIdleCallback(bool registered) { glutIdleFunc(registered ? onIdle : nullptr); }
+void setIdleCallback(bool registered) {
+    glutIdleFunc(registered ? onIdle : nullptr);
+}
 
 void renderFrame() {
     if (!viewer.windowActive) {

@@ -5,13 +5,21 @@
 #include <cmath>
 
 namespace {
-double eyeOffsetY() { return double(viewer.eye[1]) - viewer.target[1]; }
-double eyeOffsetZ() { return double(viewer.eye[2]) - viewer.target[2]; }
+double eyeOffsetY() {
+    return double(viewer.eye[1]) - viewer.target[1];
+}
+double eyeOffsetZ() {
+    return double(viewer.eye[2]) - viewer.target[2];
+}
 } // namespace
 
-double cameraRadius() { return std::sqrt(eyeOffsetY() * eyeOffsetY() + eyeOffsetZ() * eyeOffsetZ()); }
+double cameraRadius() {
+    return std::sqrt(eyeOffsetY() * eyeOffsetY() + eyeOffsetZ() * eyeOffsetZ());
+}
 
-double cameraPitch() { return std::atan2(eyeOffsetY(), eyeOffsetZ()); }
+double cameraPitch() {
+    return std::atan2(eyeOffsetY(), eyeOffsetZ());
+}
 
 void placeCamera(double radius, double pitch) {
     viewer.up[1] = float(radius * std::cos(pitch));

@@ -39,9 +39,13 @@ void applyScissorTest() {
     }
 }
 
-void applyShadeModel() { glShadeModel(viewer.smoothShading ? GL_SMOOTH : GL_FLAT); }
+void applyShadeModel() {
+    glShadeModel(viewer.smoothShading ? GL_SMOOTH : GL_FLAT);
+}
 
-void applyBlending() { enableIf(GL_BLEND, viewer.transparency); }
+void applyBlending() {
+    enableIf(GL_BLEND, viewer.transparency);
+}
 
 // While tracking was on, the current colour overwrote ambient and diffuse of both sides.
 void applyColorMaterial() {
@@ -73,12 +77,11 @@ const Toggle TOGGLES[] = {
     {'p', &ViewerState::perspective, "Perspectiva", "Ortogonal", nullptr, applyView},
     {'r', &ViewerState::autoSpin, "Gira", "No Gira", nullptr, nullptr},
     {'s', &ViewerState::smoothShading, "Suave", "Facetado", applyShadeModel, nullptr},
-    {'t', &ViewerState::transparency, "Transparencia", "Sin Transparencia", applyBlending,
-     nullptr},
+    {'t', &ViewerState::transparency, "Transparencia", "Sin Transparencia", applyBlending, nullptr},
 };
 
 // Reported before its GL calls, unlike the others; only in editions with the switch.
-const Toggle COLOR_MATERIAL_TOGGLE = {'m', &ViewerState::colorMaterial, "Color", "Material",
+const Toggle COLOR_MATERIAL_TOGGLE = {'m',     &ViewerState::colorMaterial, "Color", "Material",
                                       nullptr, applyColorMaterial};
 
 const Toggle* findToggle(unsigned char key) {

@@ -14,27 +14,41 @@ constexpr int SPECIAL_KEY_OFFSET = 256; // menu values above it stand for specia
 
 // Every label is 31 characters: the key right-aligned in eight, an underscore, the description.
 const MenuEntry COMMON_MENU[] = {
-    {"     [p]_Perspectiva/Ortogonal ", 'p'}, {"     [c]_Objeto Siguiente      ", 'c'},
-    {"     [C]_Objeto Anterior       ", 'C'}, {"     [r]_Rota                  ", 'r'},
-    {"     [+]_+Nivel de Detalle     ", '+'}, {"     [-]_-Nivel de Detalle     ", '-'},
-    {"     [l]_Lineas                ", 'l'}, {"     [f]_Caras Rellenas        ", 'f'},
-    {"     [s]_Suave/Facetado        ", 's'}, {"     [a]_Antialiasing          ", 'a'},
-    {"     [t]_Transparencia         ", 't'}, {"    [Up]_Sube Camara           ", 357},
-    {"  [Down]_Baja Camara           ", 359}, {"  [Left]_Gira objeto           ", 356},
-    {" [Right]_Gira objeto           ", 358}, {"  [PgUp]_Aumenta Framerate     ", 360},
-    {"  [Pgdn]_Disminuye Framerate   ", 361}, {"     [j]_Luz fija ON/OFF       ", 'j'},
-    {"     [i]_Info ON/OFF           ", 'i'}, {"     [k]_Scissor ON/OFF        ", 'k'},
+    {"     [p]_Perspectiva/Ortogonal ", 'p'},       {"     [c]_Objeto Siguiente      ", 'c'},
+    {"     [C]_Objeto Anterior       ", 'C'},       {"     [r]_Rota                  ", 'r'},
+    {"     [+]_+Nivel de Detalle     ", '+'},       {"     [-]_-Nivel de Detalle     ", '-'},
+    {"     [l]_Lineas                ", 'l'},       {"     [f]_Caras Rellenas        ", 'f'},
+    {"     [s]_Suave/Facetado        ", 's'},       {"     [a]_Antialiasing          ", 'a'},
+    {"     [t]_Transparencia         ", 't'},       {"    [Up]_Sube Camara           ", 357},
+    {"  [Down]_Baja Camara           ", 359},       {"  [Left]_Gira objeto           ", 356},
+    {" [Right]_Gira objeto           ", 358},       {"  [PgUp]_Aumenta Framerate     ", 360},
+    {"  [Pgdn]_Disminuye Framerate   ", 361},       {"     [j]_Luz fija ON/OFF       ", 'j'},
+    {"     [i]_Info ON/OFF           ", 'i'},       {"     [k]_Scissor ON/OFF        ", 'k'},
     {"   [Esc]_Exit                  ", MENU_EXIT},
 };
 
 constexpr int COMMON_MENU_SIZE = sizeof COMMON_MENU / sizeof COMMON_MENU[0];
 
-void addEntry(const MenuEntry& entry) { glutAddMenuEntry(entry.label, entry.value); }
+void addEntry(const MenuEntry& entry) {
+    glutAddMenuEntry(entry.label, entry.value);
+}
 
 bool isKeyCommand(int value) {
     switch (value) {
-    case '+': case '-': case 'C': case 'a': case 'c': case 'f': case 'i': case 'j':
-    case 'k': case 'l': case 'p': case 'r': case 's': case 't':
+    case '+':
+    case '-':
+    case 'C':
+    case 'a':
+    case 'c':
+    case 'f':
+    case 'i':
+    case 'j':
+    case 'k':
+    case 'l':
+    case 'p':
+    case 'r':
+    case 's':
+    case 't':
         return true;
     default:
         return EDITION.extraMenuEntry != nullptr && value == EDITION.extraMenuEntry->value;
@@ -42,7 +56,8 @@ bool isKeyCommand(int value) {
 }
 
 bool isSpecialKeyCommand(int value) {
-    return value >= SPECIAL_KEY_OFFSET + GLUT_KEY_LEFT && value <= SPECIAL_KEY_OFFSET + GLUT_KEY_PAGE_DOWN;
+    return value >= SPECIAL_KEY_OFFSET + GLUT_KEY_LEFT &&
+           value <= SPECIAL_KEY_OFFSET + GLUT_KEY_PAGE_DOWN;
 }
 
 } // namespace

@@ -11,7 +11,7 @@
 namespace {
 
 constexpr int NO_DRAG = -1;
-constexpr double ZOOM_PIXELS_PER_E = 100.0;   // pointer rise that multiplies the zoom by e
+constexpr double ZOOM_PIXELS_PER_E = 100.0;    // pointer rise that multiplies the zoom by e
 constexpr double PITCH_DEG_PER_HEIGHT = 720.0; // camera turn over the full window height
 constexpr double SPIN_DEG_PER_WIDTH = 180.0;   // object turn over the full window width
 
@@ -59,15 +59,16 @@ void endDrag() {
 }
 
 void zoomTo(int y) {
-    viewer.zoom = float(viewer.dragStartZoom * std::exp((viewer.dragStartY - y) / ZOOM_PIXELS_PER_E));
+    viewer.zoom =
+        float(viewer.dragStartZoom * std::exp((viewer.dragStartY - y) / ZOOM_PIXELS_PER_E));
 }
 
 // Moving the pointer down raises the camera; moving it right turns the object positively.
 void orbitTo(int x, int y) {
     const double pitchDeg = (y - viewer.dragStartY) * PITCH_DEG_PER_HEIGHT / viewer.windowHeight;
     placeCamera(viewer.dragStartRadius, viewer.dragStartPitch + pitchDeg / DEG_PER_RAD);
-    viewer.spinAngle =
-        float(viewer.dragStartSpin + (x - viewer.dragStartX) * SPIN_DEG_PER_WIDTH / viewer.windowWidth);
+    viewer.spinAngle = float(viewer.dragStartSpin +
+                             (x - viewer.dragStartX) * SPIN_DEG_PER_WIDTH / viewer.windowWidth);
 }
 
 } // namespace

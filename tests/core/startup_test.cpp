@@ -12,16 +12,16 @@ const char* const STRING_LABELS[] = {"Vendor:         ", "Renderer:       ", "GL
                                      "GL_Extensions:  ", "GLU_Version:    ", "GLU_Extensions: "};
 
 const char* const INTEGER_NAMES[] = {
-    "GL_DOUBLEBUFFER", "GL_STEREO",         "GL_AUX_BUFFERS",      "GL_RED_BITS",
-    "GL_GREEN_BITS",   "GL_BLUE_BITS",      "GL_ALPHA_BITS",       "GL_DEPTH_BITS",
-    "GL_STENCIL_BITS", "GL_ACCUM_RED_BITS", "GL_ACCUM_GREEN_BITS", "GL_ACCUM_BLUE_BITS",
+    "GL_DOUBLEBUFFER",    "GL_STEREO",         "GL_AUX_BUFFERS",      "GL_RED_BITS",
+    "GL_GREEN_BITS",      "GL_BLUE_BITS",      "GL_ALPHA_BITS",       "GL_DEPTH_BITS",
+    "GL_STENCIL_BITS",    "GL_ACCUM_RED_BITS", "GL_ACCUM_GREEN_BITS", "GL_ACCUM_BLUE_BITS",
     "GL_ACCUM_ALPHA_BITS"};
 
 void expectFloats(GLenum pname, std::vector<GLfloat> expected) {
     const std::vector<GLfloat> actual = glFloats(pname, int(expected.size()));
     for (size_t i = 0; i < expected.size(); ++i) {
-        EXPECT_NEAR(actual[i], expected[i], 1e-5) << "component " << i << " of 0x" << std::hex
-                                                  << pname;
+        EXPECT_NEAR(actual[i], expected[i], 1e-5)
+            << "component " << i << " of 0x" << std::hex << pname;
     }
 }
 
@@ -29,8 +29,8 @@ void expectMaterial(GLenum face, GLenum pname, std::vector<GLfloat> expected) {
     GLfloat actual[4] = {};
     glGetMaterialfv(face, pname, actual);
     for (size_t i = 0; i < expected.size(); ++i) {
-        EXPECT_NEAR(actual[i], expected[i], 1e-5) << "face 0x" << std::hex << face << " param 0x"
-                                                  << pname << " component " << i;
+        EXPECT_NEAR(actual[i], expected[i], 1e-5)
+            << "face 0x" << std::hex << face << " param 0x" << pname << " component " << i;
     }
 }
 

@@ -10,18 +10,47 @@
 
 namespace {
 
-std::vector<GLfloat> matrix(GLenum which) { return glFloats(which, 16); }
+std::vector<GLfloat> matrix(GLenum which) {
+    return glFloats(which, 16);
+}
 
 // Column-major glFrustum / glOrtho matrices, as the GL specification defines them.
 std::vector<GLfloat> frustum(double l, double r, double b, double t, double n, double f) {
-    return {float(2 * n / (r - l)), 0, 0, 0, 0, float(2 * n / (t - b)), 0, 0,
-            float((r + l) / (r - l)), float((t + b) / (t - b)), float(-(f + n) / (f - n)), -1,
-            0, 0, float(-2 * f * n / (f - n)), 0};
+    return {float(2 * n / (r - l)),
+            0,
+            0,
+            0,
+            0,
+            float(2 * n / (t - b)),
+            0,
+            0,
+            float((r + l) / (r - l)),
+            float((t + b) / (t - b)),
+            float(-(f + n) / (f - n)),
+            -1,
+            0,
+            0,
+            float(-2 * f * n / (f - n)),
+            0};
 }
 
 std::vector<GLfloat> ortho(double l, double r, double b, double t, double n, double f) {
-    return {float(2 / (r - l)), 0, 0, 0, 0, float(2 / (t - b)), 0, 0, 0, 0, float(-2 / (f - n)), 0,
-            float(-(r + l) / (r - l)), float(-(t + b) / (t - b)), float(-(f + n) / (f - n)), 1};
+    return {float(2 / (r - l)),
+            0,
+            0,
+            0,
+            0,
+            float(2 / (t - b)),
+            0,
+            0,
+            0,
+            0,
+            float(-2 / (f - n)),
+            0,
+            float(-(r + l) / (r - l)),
+            float(-(t + b) / (t - b)),
+            float(-(f + n) / (f - n)),
+            1};
 }
 
 void expectMatrixNear(const std::vector<GLfloat>& actual, const std::vector<GLfloat>& expected) {

@@ -29,8 +29,8 @@ int (*const defaultClock)() = readClockMs;
 void restoreWindowSize() {
     if (glutGet(GLUT_WINDOW_WIDTH) != 480 || glutGet(GLUT_WINDOW_HEIGHT) != 360) {
         glutReshapeWindow(480, 360);
-        for (int i = 0; i < 200 && (glutGet(GLUT_WINDOW_WIDTH) != 480 ||
-                                    glutGet(GLUT_WINDOW_HEIGHT) != 360);
+        for (int i = 0;
+             i < 200 && (glutGet(GLUT_WINDOW_WIDTH) != 480 || glutGet(GLUT_WINDOW_HEIGHT) != 360);
              ++i) {
             pumpEvents(1);
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
@@ -41,7 +41,9 @@ void restoreWindowSize() {
 
 } // namespace
 
-const std::vector<std::string>& startupConsoleLines() { return startupLines; }
+const std::vector<std::string>& startupConsoleLines() {
+    return startupLines;
+}
 
 ConsoleCapture::ConsoleCapture()
     : savedOut_(std::cout.rdbuf(out_.rdbuf())), savedErr_(std::cerr.rdbuf(err_.rdbuf())) {}
@@ -51,7 +53,9 @@ ConsoleCapture::~ConsoleCapture() {
     std::cerr.rdbuf(savedErr_);
 }
 
-std::vector<std::string> ConsoleCapture::lines() const { return splitLines(out_.str()); }
+std::vector<std::string> ConsoleCapture::lines() const {
+    return splitLines(out_.str());
+}
 
 std::ostream& operator<<(std::ostream& out, const Rgb& c) {
     return out << "(" << c.r << ", " << c.g << ", " << c.b << ")";

@@ -68,6 +68,13 @@ struct GlutSpy {
 };
 extern GlutSpy glutSpy;
 
+// The menu entries added at start-up, in order: label and value.
+struct MenuEntryAdded {
+    std::string label;
+    int value;
+};
+const std::vector<MenuEntryAdded>& menuEntriesAdded();
+
 // Resets the viewer state, the GL start-up state and the window to 480 x 360 before each test and
 // fails a test that leaves a GL error in the queue.
 class ViewerTest : public ::testing::Test {

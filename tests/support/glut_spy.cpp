@@ -6,12 +6,26 @@
 
 GlutSpy glutSpy;
 
+namespace {
+std::vector<MenuEntryAdded> menuEntries;
+}
+
+const std::vector<MenuEntryAdded>& menuEntriesAdded() {
+    return menuEntries;
+}
+
 extern "C" {
 
 void __real_glutIdleFunc(void (*callback)());
 void __real_glutMotionFunc(void (*callback)(int, int));
 void __real_glutPostRedisplay();
 void __real_glutSwapBuffers();
+void __real_glutAddMenuEntry(const char* label, int value);
+
+void __wrap_glutAddMenuEntry(const char* label, int value) {
+    menuEntries.push_back({label, value});
+    __real_glutAddMenuEntry(label, value);
+}
 
 void __wrap_glutIdleFunc(void (*callback)()) {
     glutSpy.idle = callback;
@@ -34,5 +48,7 @@ void __wrap_glutSwapBuffers() {
 }
 
 // Modifier keys cannot be held in-process; real modifiers are covered by the end-to-end tests.
-int __wrap_glutGetModifiers() { return glutSpy.modifiers; }
+int __wrap_glutGetModifiers() {
+    return glutSpy.modifiers;
+}
 }

@@ -67,7 +67,9 @@ Window findViewable(Display* display, Window parent, const std::string& name) {
 
 } // namespace
 
-void sleepMs(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+void sleepMs(int ms) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
 
 ViewerProcess::ViewerProcess(const std::string& program) {
     int out[2], err[2];
@@ -177,7 +179,9 @@ std::optional<int> ViewerProcess::waitForExit(int timeoutMs) {
     return status_;
 }
 
-bool ViewerProcess::running() { return !waitForExit(0).has_value(); }
+bool ViewerProcess::running() {
+    return !waitForExit(0).has_value();
+}
 
 XSession::XSession() : display_(XOpenDisplay(nullptr)) {
     if (display_ == nullptr) {
@@ -185,7 +189,9 @@ XSession::XSession() : display_(XOpenDisplay(nullptr)) {
     }
 }
 
-XSession::~XSession() { XCloseDisplay(display_); }
+XSession::~XSession() {
+    XCloseDisplay(display_);
+}
 
 Window XSession::waitForWindow(const std::string& name, int timeoutMs) {
     const auto start = Clock::now();
@@ -315,7 +321,9 @@ void XSession::resize(Window window, int width, int height) {
     sync();
 }
 
-void XSession::sync() { XSync(display_, False); }
+void XSession::sync() {
+    XSync(display_, False);
+}
 
 int pixelsChanged(const std::vector<unsigned char>& a, const std::vector<unsigned char>& b) {
     if (a.size() != b.size()) {
