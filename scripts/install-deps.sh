@@ -2,7 +2,8 @@
 # Installs what building, running and testing the viewers needs, where it is missing (Debian).
 set -eu
 PACKAGES="g++ cmake make pkg-config freeglut3-dev libglu1-mesa-dev libgl1-mesa-dev libx11-dev
-libxtst-dev libgtest-dev libbenchmark-dev xvfb xauth x11-utils imagemagick clang-format valgrind"
+libxtst-dev libgtest-dev libbenchmark-dev xvfb xauth x11-utils imagemagick clang-format valgrind
+dpkg-dev file groff-base desktop-file-utils xdotool clang-tidy"
 
 missing=""
 for package in $PACKAGES; do

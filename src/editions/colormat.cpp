@@ -7,6 +7,17 @@ namespace {
 
 const CatalogueEntry CATALOGUE[] = {
     {"Teapot", drawTeapot},
+    {"BezierSurface", drawBezierSurface},
+    {"NurbsSurface", drawNurbsSurface},
+    {"BezierCurve", drawBezierCurve},
+    {"ColorCube", drawColorCube},
+    {"Dedo", drawFinger},
+    {"Esfera", drawSphere},
+    {"Cono", drawCone},
+    {"Cilindro", drawCylinder},
+    {"Rectangulo", drawUnitRectangle},
+    {"Cubo", drawCube},
+    {"Plano Movil", drawMovingPlane},
 };
 
 const MenuEntry COLOR_MATERIAL_MENU_ENTRY = {"     [m]_Material/Color        ", 'm'};

@@ -6,6 +6,18 @@ namespace {
 
 const CatalogueEntry CATALOGUE[] = {
     {"Teapot", drawTeapot},
+    {"BezierSurface", drawBezierSurface},
+    {"NurbsSurface", drawNurbsSurface},
+    {"BezierCurve", drawBezierCurve},
+    {"ColorCube", drawColorCube},
+    {"Dedo", drawFinger},
+    {"Esfera", drawSphere},
+    {"Disco", drawDisk},
+    {"Cono", drawCone},
+    {"Cilindro", drawCylinder},
+    {"Rectangulo", drawUnitRectangle},
+    {"Cubo", drawCube},
+    {"Plano Movil", drawMovingPlane},
 };
 
 } // namespace

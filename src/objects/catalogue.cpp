@@ -8,10 +8,27 @@ const GLfloat LINE_COLOR[4] = {0.2f, 0.3f, 0.4f, 1.0f};
 const GLfloat CONTROL_POLYGON_COLOR[4] = {0.5f, 0.5f, 0.1f, 1.0f};
 const GLfloat CONTROL_POINT_COLOR[4] = {0.3f, 0.3f, 0.1f, 1.0f};
 
+namespace {
+
+constexpr GLfloat STARTUP_COLOR[4] = {1.0f, 1.0f, 1.0f, 1.0f};
+constexpr GLfloat STARTUP_NORMAL[3] = {0.0f, 0.0f, 1.0f};
+
+// Objects lit with the current normal, or coloured with the current colour, rely on both being at
+// their start-up values. Mesa does not always restore them on glPopAttrib: a colour set between
+// two nested pushes survives both pops (the cube's last face colour), and the GLU NURBS fill
+// leaves the normal changed. So every draw starts from them again.
+void restoreStartupColorAndNormal() {
+    glColor4fv(STARTUP_COLOR);
+    glNormal3fv(STARTUP_NORMAL);
+}
+
+} // namespace
+
 void showObject(int step) {
     const int count = EDITION.objectCount;
     viewer.currentObject = (viewer.currentObject + step + count) % count;
     viewer.objectAnimating = false;
+    restoreStartupColorAndNormal();
     EDITION.catalogue[viewer.currentObject].draw();
     if (step != 0) {
         printLine(EDITION.catalogue[viewer.currentObject].name);

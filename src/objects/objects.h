@@ -1,4 +1,48 @@
 // The drawing routines of the catalogue; each draws around the origin of the current frame.
 #pragma once
 
+#include <GL/glu.h>
+
 void drawTeapot();
+
+void drawBezierSurface();
+
+// The NURBS surface; its control net (row i, column j) is filled on the first draw only.
+constexpr int NURBS_NET_SIZE = 4;
+extern GLfloat nurbsControlPoints[NURBS_NET_SIZE][NURBS_NET_SIZE][3];
+extern bool nurbsNeedsInit;
+void drawNurbsSurface();
+
+void drawBezierCurve();
+
+// The plane that turns with the camera against a fixed reference frame; hiddenLinePass is true
+// only while it draws itself twice to remove hidden lines.
+extern bool hiddenLinePass;
+void drawMovingPlane();
+
+// The GLU quadric solids, upright and centred on the origin (the disk faces +z).
+enum QuadricKind { QUADRIC_CONE = 0, QUADRIC_SPHERE = 1, QUADRIC_CYLINDER = 2, QUADRIC_DISK = 3 };
+void drawQuadric(QuadricKind kind);
+void drawSphere();
+void drawDisk();
+void drawCone();
+void drawCylinder();
+
+// The rectangle with corners (x0, y0) and (x1, y1) in the z = 0 plane; its fill pass sets no
+// colour and leaves lighting as the caller has it.
+void drawRectangle(GLdouble x0, GLdouble y0, GLdouble x1, GLdouble y1);
+void drawUnitRectangle();
+void drawCube();
+
+void drawColorCube();
+
+// The animated finger; every draw advances fingerPhase (radians) by ten degrees.
+extern const double PI;
+extern double fingerPhase;
+struct FingerPose {
+    double first[3]; // joint angles in degrees, base joint first
+    double second[3];
+};
+FingerPose fingerPose(double phase);
+void drawFinger();
+void drawPhalanges(GLUquadric* quadric, const double jointAngles[3]);

@@ -35,6 +35,7 @@ class ViewerProcess {
     // The exit status once the process has ended, or nothing while it still runs after the timeout.
     std::optional<int> waitForExit(int timeoutMs = 5000);
     bool running();
+    int pid() const { return pid_; }
 
   private:
     void collect(int timeoutMs);

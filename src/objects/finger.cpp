@@ -1,0 +1,127 @@
+// The animated finger: two fingers of three phalanges each, GLU spheres for the joints and
+// cylinders between them, curling and stretching, the second a quarter cycle behind the first.
+#include "core/viewer_state.h"
+#include "editions/edition.h"
+#include "objects/catalogue.h"
+#include "objects/objects.h"
+
+#include <GL/glu.h>
+#include <cmath>
+
+const double PI = 4.0 * std::atan(1.0);
+double fingerPhase = 0.0;
+
+namespace {
+
+constexpr double PHASE_STEP_DEG = 10.0;
+constexpr int JOINT_COUNT = 3;
+
+// In joint radii, base to tip. The joints and phalanges have radius 1 and are scaled so that a
+// finger is 1 long from its base joint to its tip.
+const double PHALANX_LENGTHS[JOINT_COUNT] = {3.0, 2.0, 1.5};
+constexpr GLdouble JOINT_RADIUS = 1.0;
+constexpr GLdouble FINGER_SCALE = 2.0 / 13.0;
+
+constexpr GLfloat OBJECT_SCALE = 1.5f;
+// The second finger beside the first, along the joints' axis, and turned slightly away.
+constexpr GLdouble SECOND_FINGER_OFFSET = 0.35;
+constexpr GLdouble SECOND_FINGER_TURN_DEG = 5.0;
+
+const GLfloat FINGER_COLOR[4] = {0.75f, 0.6f, 0.5f, 0.5f};
+
+// A joint swings by amplitude times the sine of its finger's phase about its centre, in degrees.
+struct JointSwing {
+    double amplitude;
+    double centre;
+};
+
+const JointSwing FIRST_FINGER_SWINGS[JOINT_COUNT] = {{30.0, -45.0}, {5.0, 15.0}, {22.5, 22.5}};
+const JointSwing SECOND_FINGER_SWINGS[JOINT_COUNT] = {{30.5, -45.0}, {5.0, 15.0}, {22.5, 22.5}};
+
+void jointAngles(const JointSwing swings[JOINT_COUNT], double sine, double angles[JOINT_COUNT]) {
+    for (int k = 0; k < JOINT_COUNT; ++k) {
+        angles[k] = swings[k].amplitude * sine + swings[k].centre;
+    }
+}
+
+void drawBothFingers(GLUquadric* quadric, const FingerPose& pose) {
+    drawPhalanges(quadric, pose.first);
+    glPushMatrix();
+    glTranslated(SECOND_FINGER_OFFSET, 0.0, 0.0);
+    glRotated(SECOND_FINGER_TURN_DEG, 0.0, 1.0, 0.0);
+    drawPhalanges(quadric, pose.second);
+    glPopMatrix();
+}
+
+void fillPass(GLUquadric* quadric, const FingerPose& pose) {
+    setColorModeColor(FINGER_COLOR);
+    if (EDITION.cullsSphereAndFinger) {
+        glEnable(GL_CULL_FACE);
+    }
+    glEnable(GL_NORMALIZE);
+    glEnable(GL_AUTO_NORMAL);
+    gluQuadricNormals(quadric, viewer.smoothShading ? GLU_SMOOTH : GLU_FLAT);
+    gluQuadricOrientation(quadric, GLU_OUTSIDE);
+    gluQuadricDrawStyle(quadric, GLU_FILL);
+    drawBothFingers(quadric, pose);
+}
+
+void linePass(GLUquadric* quadric, const FingerPose& pose) {
+    glDisable(GL_LIGHTING);
+    glDisable(GL_NORMALIZE);
+    glDisable(GL_AUTO_NORMAL);
+    gluQuadricNormals(quadric, GLU_NONE);
+    gluQuadricDrawStyle(quadric, GLU_LINE);
+    glColor4fv(LINE_COLOR);
+    drawBothFingers(quadric, pose);
+}
+
+} // namespace
+
+FingerPose fingerPose(double phase) {
+    FingerPose pose;
+    jointAngles(FIRST_FINGER_SWINGS, std::sin(phase), pose.first);
+    jointAngles(SECOND_FINGER_SWINGS, std::sin(phase - PI / 2.0), pose.second);
+    return pose;
+}
+
+// Each joint's rotation carries everything after it, so the angles accumulate along the finger.
+void drawPhalanges(GLUquadric* quadric, const double jointAngles[3]) {
+    const GLint detail = viewer.detailLevel;
+    glPushMatrix();
+    glScaled(FINGER_SCALE, FINGER_SCALE, FINGER_SCALE);
+    for (int k = 0; k < JOINT_COUNT; ++k) {
+        glRotated(jointAngles[k], 1.0, 0.0, 0.0);
+        gluSphere(quadric, JOINT_RADIUS, detail, detail);
+        gluCylinder(quadric, JOINT_RADIUS, JOINT_RADIUS, PHALANX_LENGTHS[k], detail, detail);
+        glTranslated(0.0, 0.0, PHALANX_LENGTHS[k]);
+    }
+    gluSphere(quadric, JOINT_RADIUS, detail, detail);
+    glPopMatrix();
+}
+
+// The fingers grow along their own +z and bend about their own +x; turned about +y they grow to
+// the right and bend within the plane the default camera sees. The phase advances on every
+// draw, whether or not anything is drawn, and where GLU cannot create a quadric object the draw
+// shows nothing but the animation goes on.
+void drawFinger() {
+    glPushAttrib(GL_ALL_ATTRIB_BITS);
+    glPushMatrix();
+    GLUquadric* quadric = gluNewQuadric();
+    glScalef(OBJECT_SCALE, OBJECT_SCALE, OBJECT_SCALE);
+    glRotated(90.0, 0.0, 1.0, 0.0);
+    const FingerPose pose = fingerPose(fingerPhase);
+    fingerPhase += PHASE_STEP_DEG / (180.0 / PI);
+    if (quadric != nullptr) {
+        if (viewer.filledFaces) {
+            fillPass(quadric, pose);
+        }
+        if (viewer.showLines) {
+            linePass(quadric, pose);
+        }
+        gluDeleteQuadric(quadric);
+    }
+    glPopAttrib();
+    glPopMatrix();
+    viewer.objectAnimating = true;
+}

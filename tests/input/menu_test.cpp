@@ -1,0 +1,169 @@
+// The pop-up menu: its 21 labels and values as freeglut holds them, and every entry acting as
+// its key, report and redraw included.
+#include "support/gl_session.h"
+
+#include "core/frame_loop.h"
+#include "core/viewer_state.h"
+#include "input/keyboard.h"
+#include "input/menu.h"
+#include "input/special_keys.h"
+
+#include <GL/freeglut.h>
+#include <tuple>
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+const MenuEntryAdded EXPECTED_MENU[] = {
+    {"     [p]_Perspectiva/Ortogonal ", 112}, {"     [c]_Objeto Siguiente      ", 99},
+    {"     [C]_Objeto Anterior       ", 67},  {"     [r]_Rota                  ", 114},
+    {"     [+]_+Nivel de Detalle     ", 43},  {"     [-]_-Nivel de Detalle     ", 45},
+    {"     [l]_Lineas                ", 108}, {"     [f]_Caras Rellenas        ", 102},
+    {"     [s]_Suave/Facetado        ", 115}, {"     [a]_Antialiasing          ", 97},
+    {"     [t]_Transparencia         ", 116}, {"    [Up]_Sube Camara           ", 357},
+    {"  [Down]_Baja Camara           ", 359}, {"  [Left]_Gira objeto           ", 356},
+    {" [Right]_Gira objeto           ", 358}, {"  [PgUp]_Aumenta Framerate     ", 360},
+    {"  [Pgdn]_Disminuye Framerate   ", 361}, {"     [j]_Luz fija ON/OFF       ", 106},
+    {"     [i]_Info ON/OFF           ", 105}, {"     [k]_Scissor ON/OFF        ", 107},
+    {"   [Esc]_Exit                  ", 27},
+};
+
+constexpr int SPECIAL_KEY_OFFSET = 256;
+
+// What an entry or its key leaves behind: the fields, the GL switches and the redraws.
+auto outcome() {
+    return std::make_tuple(
+        viewer.perspective, viewer.currentObject, viewer.autoSpin, viewer.detailLevel,
+        viewer.showLines, viewer.filledFaces, viewer.smoothShading, viewer.antialiasing,
+        viewer.transparency, viewer.eye[1], viewer.eye[2], viewer.up[1], viewer.up[2],
+        viewer.spinAngle, viewer.frameRateIndex, viewer.frameIntervalMs, viewer.lightFixedToCamera,
+        viewer.infoOutput, viewer.scissorTest, glIsEnabled(GL_SCISSOR_TEST), glIsEnabled(GL_BLEND),
+        glIsEnabled(GL_LINE_SMOOTH), glInt(GL_SHADE_MODEL), glFloats(GL_PROJECTION_MATRIX, 16),
+        glFloats(GL_MODELVIEW_MATRIX, 16), glutSpy.idle, glutSpy.swaps, glutSpy.redisplays);
+}
+
+void pressTheKeyOf(int value) {
+    if (value > SPECIAL_KEY_OFFSET) {
+        onSpecialKey(value - SPECIAL_KEY_OFFSET, 0, 0);
+    } else {
+        onKey(static_cast<unsigned char>(value), 0, 0);
+    }
+}
+
+} // namespace
+
+TEST(Menu, HoldsTheTwentyOneLabelsAndValuesInOrder) {
+    EXPECT_NE(glutGetMenu(), 0) << "the menu was created";
+    EXPECT_EQ(glutGet(GLUT_MENU_NUM_ITEMS), 21);
+    const std::vector<MenuEntryAdded>& added = menuEntriesAdded();
+    ASSERT_EQ(added.size(), std::size(EXPECTED_MENU));
+    for (size_t i = 0; i < added.size(); ++i) {
+        EXPECT_EQ(added[i].label, EXPECTED_MENU[i].label) << "entry " << i + 1;
+        EXPECT_EQ(added[i].label.size(), 31u) << "entry " << i + 1;
+        EXPECT_EQ(added[i].value, EXPECTED_MENU[i].value) << "entry " << i + 1;
+    }
+}
+
+using MenuChoice = ViewerTest;
+
+TEST_F(MenuChoice, EveryEntryActsExactlyAsItsKey) {
+    const struct {
+        int value;
+        Lines report;
+    } cases[] = {
+        {112, {"Ortogonal"}},
+        {99, {"BezierSurface"}},
+        {67, {"Plano Movil"}},
+        {114, {"Gira"}},
+        {43, {"Nivel de detalle: 17"}},
+        {45, {"Nivel de detalle: 15"}},
+        {108, {"Lineas"}},
+        {102, {"Sin Relleno"}},
+        {115, {"Facetado"}},
+        {97, {"Antialiasing"}},
+        {116, {"Transparencia"}},
+        {357, {}},
+        {359, {}},
+        {356, {}},
+        {358, {}},
+        {360, {"100fps"}},
+        {361, {"20fps"}},
+        {106, {"Luz fija en el espacio"}},
+        {105, {"Sin Info"}},
+        {107, {"Scissor"}},
+    };
+    for (const auto& entry : cases) {
+        SCOPED_TRACE(entry.value);
+        SetUp();
+        Lines fromMenu;
+        {
+            ConsoleCapture capture;
+            onMenu(entry.value);
+            fromMenu = capture.lines();
+        }
+        const auto afterMenu = outcome();
+        SetUp();
+        Lines fromKey;
+        {
+            ConsoleCapture capture;
+            pressTheKeyOf(entry.value);
+            fromKey = capture.lines();
+        }
+        EXPECT_EQ(fromMenu, entry.report);
+        EXPECT_EQ(fromKey, entry.report);
+        EXPECT_TRUE(afterMenu == outcome());
+    }
+}
+
+TEST_F(MenuChoice, ArrowEntriesMoveTheCameraAndTurnTheObjectEachWay) {
+    onMenu(357);
+    EXPECT_GT(viewer.eye[1], 0.0f);
+    onMenu(359);
+    onMenu(359);
+    EXPECT_LT(viewer.eye[1], 0.0f);
+    onMenu(356);
+    EXPECT_EQ(viewer.spinAngle, -1.0f);
+    onMenu(358);
+    onMenu(358);
+    EXPECT_EQ(viewer.spinAngle, 1.0f);
+    EXPECT_EQ(glutSpy.swaps, 0) << "like the keys, they redraw through the posted redisplay";
+    EXPECT_EQ(glutSpy.redisplays, 6);
+}
+
+TEST_F(MenuChoice, FrameRateEntriesStopAtTheEndsOfTheTable) {
+    ConsoleCapture capture;
+    viewer.frameRateIndex = 0;
+    viewer.frameIntervalMs = 1;
+    onMenu(360);
+    EXPECT_EQ(viewer.frameRateIndex, 0);
+    viewer.frameRateIndex = 11;
+    viewer.frameIntervalMs = 5000;
+    onMenu(361);
+    EXPECT_EQ(viewer.frameRateIndex, 11);
+    EXPECT_EQ(capture.lines(), (Lines{"1000fps", "5s/frame)"}));
+}
+
+TEST_F(MenuChoice, InfoEntryAcknowledgesBothWaysWhileTheOthersStaySilent) {
+    ConsoleCapture capture;
+    onMenu(105);
+    for (int value : {112, 99, 43, 108, 361, 107}) {
+        onMenu(value);
+    }
+    onMenu(105);
+    EXPECT_EQ(capture.lines(), (Lines{"Sin Info", "Info"}));
+    EXPECT_FALSE(viewer.perspective) << "the silent entries still acted";
+    EXPECT_EQ(viewer.frameRateIndex, 5);
+}
+
+TEST_F(MenuChoice, OtherValuesDoNothing) {
+    ConsoleCapture capture;
+    // 65 and 80 are keys, but the menu passes on only the lower-case values it offers.
+    for (int value : {0, 1, 65, 80, 109, 255, 256, 355, 362, 1000, -1}) {
+        onMenu(value);
+    }
+    EXPECT_TRUE(capture.lines().empty());
+    EXPECT_EQ(glutSpy.swaps + glutSpy.redisplays, 0);
+    EXPECT_FALSE(viewer.antialiasing);
+    EXPECT_TRUE(viewer.perspective);
+}

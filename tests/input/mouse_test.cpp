@@ -1,0 +1,268 @@
+// Mouse drags: orbit and zoom from the snapshot of the press, the suspended spin, the motion
+// callback that lives only for a drag, and the two drags that a literal reading would break:
+// a mode change during a drag and a menu click's stray release.
+#include "support/gl_session.h"
+
+#include "core/frame_loop.h"
+#include "core/viewer_state.h"
+#include "input/keyboard.h"
+#include "input/mouse.h"
+#include "input/special_keys.h"
+
+#include <GL/freeglut.h>
+#include <cmath>
+#include <utility>
+
+namespace {
+
+constexpr double RAD_PER_DEG = 1.0 / 57.29577951308232;
+
+void press(int x, int y, int held = 0, int button = GLUT_LEFT_BUTTON) {
+    glutSpy.modifiers = held;
+    onMouse(button, GLUT_DOWN, x, y);
+}
+
+void release(int x, int y, int button = GLUT_LEFT_BUTTON) {
+    onMouse(button, GLUT_UP, x, y);
+}
+
+// Motion reports come through whatever the viewer registered, as GLUT would deliver them.
+void moveTo(int x, int y) {
+    if (glutSpy.motion != nullptr) {
+        glutSpy.motion(x, y);
+    }
+}
+
+struct View {
+    float eye[3], up[3], spin, zoom;
+};
+
+View currentView() {
+    return {{viewer.eye[0], viewer.eye[1], viewer.eye[2]},
+            {viewer.up[0], viewer.up[1], viewer.up[2]},
+            viewer.spinAngle,
+            viewer.zoom};
+}
+
+void expectViewNear(const View& actual, const View& expected, double tolerance) {
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_NEAR(actual.eye[i], expected.eye[i], tolerance) << "eye " << i;
+    }
+    EXPECT_NEAR(actual.spin, expected.spin, tolerance);
+    EXPECT_NEAR(actual.zoom, expected.zoom, tolerance * expected.zoom);
+}
+
+// The eye on the default circle of radius 5 at this elevation in degrees.
+void expectEyeAtPitch(double pitchDeg) {
+    const double pitch = pitchDeg * RAD_PER_DEG;
+    EXPECT_NEAR(viewer.eye[1], 5 * std::sin(pitch), 1e-5);
+    EXPECT_NEAR(viewer.eye[2], 5 * std::cos(pitch), 1e-5);
+    EXPECT_NEAR(viewer.up[1], 5 * std::cos(pitch), 1e-5);
+    EXPECT_NEAR(viewer.up[2], -5 * std::sin(pitch), 1e-5);
+}
+
+// A perspective projection scales x by the near plane over the half width there, which the
+// zoom sets: 2 / (240 / zoom * 2 / 5) at the default window and distance.
+double projectionScaleX() {
+    return glFloats(GL_PROJECTION_MATRIX, 16)[0];
+}
+
+bool viewIsFinite() {
+    for (GLenum matrix : {GL_PROJECTION_MATRIX, GL_MODELVIEW_MATRIX}) {
+        for (GLfloat value : glFloats(matrix, 16)) {
+            if (!std::isfinite(value)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+using MouseDrag = ViewerTest;
+
+TEST_F(MouseDrag, PressSuspendsTheSpinAndRegistersMotionReleaseGivesThemBack) {
+    viewer.autoSpin = true;
+    setIdleCallback(true);
+    glutSpy.redisplays = 0;
+    press(200, 150);
+    EXPECT_EQ(viewer.dragButton, GLUT_LEFT_BUTTON);
+    EXPECT_FALSE(viewer.autoSpin);
+    EXPECT_EQ(glutSpy.motion, &onMotion);
+    EXPECT_EQ(glutSpy.idle, &onIdle) << "the idle callback keeps drawing during the drag";
+    release(200, 150);
+    EXPECT_TRUE(viewer.autoSpin);
+    EXPECT_EQ(viewer.dragButton, -1);
+    EXPECT_EQ(glutSpy.motion, nullptr);
+    EXPECT_EQ(glutSpy.idle, &onIdle);
+    EXPECT_EQ(glutSpy.redisplays + glutSpy.swaps, 0) << "a click without movement redraws nothing";
+    EXPECT_EQ(viewer.eye[2], 5.0f);
+    EXPECT_EQ(viewer.spinAngle, 0.0f);
+}
+
+TEST_F(MouseDrag, OrbitTurnsTheCameraTwoDegreesPerPixelOfHeightAndSpinsWithWidth) {
+    ConsoleCapture capture;
+    press(240, 180);
+    moveTo(300, 198); // 18 of 360 px down: 36 degrees up; 60 of 480 px right: 22.5 degrees
+    expectEyeAtPitch(36.0);
+    EXPECT_NEAR(viewer.spinAngle, 22.5, 1e-5);
+    EXPECT_EQ(glutSpy.redisplays, 1) << "every motion rebuilds the view";
+    moveTo(120, 135); // 45 px up and 120 px left of the press: 90 degrees down, 45 back
+    expectEyeAtPitch(-90.0);
+    EXPECT_NEAR(viewer.spinAngle, -45.0, 1e-5);
+    release(120, 135);
+    EXPECT_TRUE(capture.lines().empty()) << "drags are silent";
+}
+
+TEST_F(MouseDrag, OrbitScalesWithTheWindowAndStartsFromTheCurrentView) {
+    {
+        ConsoleCapture quiet;
+        onReshape(240, 720);
+        for (int i = 0; i < 10; ++i) {
+            onSpecialKey(GLUT_KEY_UP, 0, 0);
+        }
+    }
+    viewer.spinAngle = 100.0f;
+    press(10, 10);
+    moveTo(70, 19); // 9 of 720 px: 9 degrees more; 60 of 240 px: 45 degrees more
+    expectEyeAtPitch(29.0);
+    EXPECT_NEAR(viewer.spinAngle, 145.0, 1e-4);
+}
+
+TEST_F(MouseDrag, ComingBackToThePressPointGivesBackThePressView) {
+    viewer.eye[1] = 3.0f;
+    viewer.eye[2] = -4.0f;
+    viewer.spinAngle = -33.0f;
+    const View start = currentView();
+    press(100, 100);
+    const std::pair<int, int> path[] = {{400, 20}, {5, 350}, {250, 101}, {100, 100}};
+    for (const auto& [x, y] : path) {
+        moveTo(x, y);
+    }
+    expectViewNear(currentView(), start, 1e-5);
+    release(100, 100);
+
+    press(100, 100, GLUT_ACTIVE_SHIFT);
+    moveTo(100, 10);
+    moveTo(100, 300);
+    moveTo(100, 100);
+    expectViewNear(currentView(), start, 1e-6);
+}
+
+TEST_F(MouseDrag, ShiftDragZoomsByEPerHundredPixelsUp) {
+    press(200, 200, GLUT_ACTIVE_SHIFT);
+    const double startScale = projectionScaleX();
+    moveTo(350, 100);
+    EXPECT_NEAR(viewer.zoom, 100.0 * std::exp(1.0), 1e-3);
+    EXPECT_NEAR(projectionScaleX(), startScale * std::exp(1.0), 1e-4);
+    EXPECT_EQ(viewer.eye[1], 0.0f) << "a zoom drag leaves the camera";
+    EXPECT_EQ(viewer.spinAngle, 0.0f);
+    moveTo(0, 250);
+    EXPECT_NEAR(viewer.zoom, 100.0 * std::exp(-0.5), 1e-4);
+    // Letting go of Shift during the drag does not change its mode: only the press reads it.
+    glutSpy.modifiers = 0;
+    moveTo(0, 300);
+    EXPECT_NEAR(viewer.zoom, 100.0 * std::exp(-1.0), 1e-4);
+    EXPECT_EQ(viewer.modifiers, GLUT_ACTIVE_SHIFT);
+    release(0, 300);
+}
+
+TEST_F(MouseDrag, EveryModifierButShiftAloneOrbits) {
+    for (int held : {GLUT_ACTIVE_SHIFT | GLUT_ACTIVE_CTRL, GLUT_ACTIVE_CTRL, GLUT_ACTIVE_ALT,
+                     GLUT_ACTIVE_SHIFT | GLUT_ACTIVE_ALT}) {
+        SCOPED_TRACE(held);
+        viewer = ViewerState();
+        press(240, 180, held);
+        moveTo(240, 189);
+        expectEyeAtPitch(18.0);
+        EXPECT_EQ(viewer.zoom, 100.0f);
+        release(240, 189);
+    }
+}
+
+TEST_F(MouseDrag, OtherButtonsMoveNothing) {
+    for (int button : {GLUT_MIDDLE_BUTTON, GLUT_RIGHT_BUTTON}) {
+        viewer.autoSpin = true;
+        press(100, 100, 0, button);
+        onMotion(300, 300); // even if a motion report arrived, no drag is under way
+        release(300, 300, button);
+        EXPECT_EQ(viewer.dragButton, -1);
+        EXPECT_EQ(glutSpy.motion, nullptr);
+        EXPECT_TRUE(viewer.autoSpin);
+        EXPECT_EQ(viewer.eye[2], 5.0f);
+        EXPECT_EQ(viewer.spinAngle, 0.0f);
+        EXPECT_EQ(glutSpy.redisplays, 0);
+    }
+}
+
+// Escape with Shift held during an orbit drag turns it into a zoom drag. No zoom snapshot was
+// taken at this press, so the zoom starts from the current zoom at the current pointer.
+TEST_F(MouseDrag, OrbitBecomingZoomStartsFromTheCurrentZoomAndPointer) {
+    press(240, 180);
+    moveTo(250, 189);
+    const View orbited = currentView();
+    glutSpy.modifiers = GLUT_ACTIVE_SHIFT;
+    onKey(27, 0, 0);
+    ASSERT_EQ(viewer.modifiers, GLUT_ACTIVE_SHIFT);
+    moveTo(260, 200);
+    expectViewNear(currentView(), orbited, 1e-6);
+    EXPECT_TRUE(viewIsFinite());
+    moveTo(260, 100);
+    EXPECT_NEAR(viewer.zoom, 100.0 * std::exp(1.0), 1e-3);
+    EXPECT_NEAR(viewer.eye[1], orbited.eye[1], 1e-6) << "the zoom drag leaves the camera";
+    release(260, 100);
+}
+
+// F4 without Alt during a zoom drag reads no modifier and turns it into an orbit drag, whose
+// snapshot (radius 0 in a fresh process) would put the eye on the target.
+TEST_F(MouseDrag, ZoomBecomingOrbitStartsFromTheCurrentCameraAndPointer) {
+    viewer.spinAngle = 12.0f;
+    press(240, 180, GLUT_ACTIVE_SHIFT);
+    moveTo(240, 130);
+    const View zoomed = currentView();
+    glutSpy.modifiers = 0;
+    onSpecialKey(GLUT_KEY_F4, 0, 0);
+    moveTo(200, 150);
+    expectViewNear(currentView(), zoomed, 1e-6);
+    EXPECT_TRUE(viewIsFinite());
+    moveTo(200, 159); // 9 px down from where the mode changed: 18 degrees up
+    expectEyeAtPitch(18.0);
+    EXPECT_NEAR(viewer.spinAngle, 12.0, 1e-5);
+    EXPECT_NEAR(viewer.zoom, zoomed.zoom, 1e-3);
+    release(200, 159);
+}
+
+// freeglut may deliver the release of a menu click as a left release with no press before it.
+TEST_F(MouseDrag, AReleaseWithNoDragUnderWayChangesNothing) {
+    press(10, 10);
+    release(10, 10); // saves autoSpin false
+    ConsoleCapture capture;
+    onKey('r', 0, 0);
+    ASSERT_TRUE(viewer.autoSpin);
+    release(240, 180);
+    EXPECT_TRUE(viewer.autoSpin) << "the stale value of the earlier press must not stop the spin";
+    EXPECT_EQ(viewer.dragButton, -1);
+    EXPECT_EQ(glutSpy.idle, &onIdle);
+}
+
+TEST_F(MouseDrag, AKeyDuringADragSeesTheSpinSuspended) {
+    ConsoleCapture capture;
+    onKey('r', 0, 0);
+    ASSERT_EQ(glutSpy.idle, &onIdle);
+    press(100, 100);
+    onKey('l', 0, 0);
+    EXPECT_EQ(glutSpy.idle, nullptr) << "the common ending sees autoSpin false";
+    release(100, 100);
+    EXPECT_TRUE(viewer.autoSpin);
+    EXPECT_EQ(glutSpy.idle, nullptr) << "the release does not register it again";
+
+    // r during a drag turns the suspended spin on; the release puts back the saved value.
+    onKey('r', 0, 0);
+    press(100, 100);
+    onKey('r', 0, 0);
+    EXPECT_TRUE(viewer.autoSpin);
+    EXPECT_EQ(glutSpy.idle, &onIdle);
+    release(100, 100);
+    EXPECT_FALSE(viewer.autoSpin);
+}

@@ -1,0 +1,25 @@
+#include "objects/glu_quadric_spy.h"
+
+#include <GL/glu.h>
+
+GluQuadricSpy quadricSpy;
+
+extern "C" {
+
+GLUquadric* __real_gluNewQuadric();
+void __real_gluDeleteQuadric(GLUquadric* quadric);
+
+GLUquadric* __wrap_gluNewQuadric() {
+    if (quadricSpy.refusalsToCome > 0) {
+        --quadricSpy.refusalsToCome;
+        return nullptr;
+    }
+    ++quadricSpy.created;
+    return __real_gluNewQuadric();
+}
+
+void __wrap_gluDeleteQuadric(GLUquadric* quadric) {
+    ++quadricSpy.deleted;
+    __real_gluDeleteQuadric(quadric);
+}
+}
