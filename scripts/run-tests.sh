@@ -1,6 +1,7 @@
 #!/bin/sh
-# Installs what is missing, builds with warnings as errors and runs the whole suite on the real
-# GL stack (Mesa, GLU, freeglut) under an Xvfb server of its own.
+# Installs what is missing, builds with warnings as errors (once plainly, once with the
+# sanitizers) and runs the whole suite on the real GL stack (Mesa, GLU, freeglut) under an Xvfb
+# server of its own.
 set -eu
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
@@ -14,4 +15,20 @@ echo "Formatting: all sources as clang-format writes them."
 
 cmake -S . -B build-tests -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVISTAL_WERROR=ON >/dev/null
 cmake --build build-tests -j"$jobs"
-tests/support/with_x_server.sh ctest --test-dir build-tests -j"$jobs" --output-on-failure
+cmake -S . -B build-tests-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVISTAL_WERROR=ON \
+    -DVISTAL_SANITIZE=ON >/dev/null
+cmake --build build-tests-asan -j"$jobs"
+
+# The suite runs twice, on both of Mesa's software rasterisers so that no test is tuned to one:
+# the normal build (with the valgrind leak check) on llvmpipe, the build with AddressSanitizer and
+# UndefinedBehaviorSanitizer on softpipe. softpipe still compiles vertex processing with LLVM
+# unless DRAW_USE_LLVM=0, and LLVM 15 crashes there on the feedback render mode (it spins without
+# the sanitizers), so it runs without.
+status=0
+LIBGL_ALWAYS_SOFTWARE=1 GALLIUM_DRIVER=llvmpipe \
+    tests/support/with_x_server.sh ctest --test-dir build-tests -j"$jobs" --output-on-failure ||
+    status=1
+LIBGL_ALWAYS_SOFTWARE=1 GALLIUM_DRIVER=softpipe DRAW_USE_LLVM=0 \
+    tests/support/with_x_server.sh ctest --test-dir build-tests-asan -j"$jobs" --output-on-failure ||
+    status=1
+exit $status

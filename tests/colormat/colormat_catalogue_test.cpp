@@ -8,9 +8,9 @@
 
 namespace {
 
-const std::vector<std::string> NAMES = {"Teapot", "BezierSurface", "NurbsSurface", "BezierCurve",
-                                        "ColorCube", "Dedo", "Esfera", "Cono", "Cilindro",
-                                        "Rectangulo", "Cubo", "Plano Movil"};
+const std::vector<std::string> NAMES = {
+    "Teapot", "BezierSurface", "NurbsSurface", "BezierCurve", "ColorCube", "Dedo",
+    "Esfera", "Cono",          "Cilindro",     "Rectangulo",  "Cubo",      "Plano Movil"};
 
 constexpr int RECTANGLE = 9;
 

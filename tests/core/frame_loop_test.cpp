@@ -248,6 +248,8 @@ TEST_F(Pacing, AutoSpinWrapsAfterShowingThreeHundredSixty) {
 
 TEST_F(Pacing, OnTheRealClockTheMeanIsNeverBelowTheInterval) {
     viewer.frameIntervalMs = 10;
+    // An empty frame: the teapot alone can take longer than the interval on a slow rasteriser.
+    viewer.filledFaces = false;
     ConsoleCapture capture;
     const auto start = std::chrono::steady_clock::now();
     while (capture.lines().empty() &&

@@ -24,6 +24,18 @@ bool chooseMenuEntry(XSession& x, Window viewerWindow, int entry) {
     return true;
 }
 
+// The reshape line comes before the first frame: wait until the background shows.
+bool waitForFirstFrame(XSession& x, Window window) {
+    for (int i = 0; i < 250; ++i) {
+        const WindowRgb corner = x.pixel(window, 5, 5);
+        if (corner.r == 230 && corner.g == 230 && corner.b == 230) {
+            return true;
+        }
+        sleepMs(20);
+    }
+    return false;
+}
+
 } // namespace
 
 TEST(ColormatEndToEnd, MenuEntrySwitchesBetweenColourAndMaterial) {
@@ -32,6 +44,7 @@ TEST(ColormatEndToEnd, MenuEntrySwitchesBetweenColourAndMaterial) {
     const Window window = x.waitForViewer();
     ASSERT_NE(window, 0u);
     ASSERT_TRUE(viewer.waitForOutput("reshape: 480x360\n"));
+    ASSERT_TRUE(waitForFirstFrame(x, window));
     const std::vector<unsigned char> materialLook = x.snapshot(window);
 
     ASSERT_TRUE(chooseMenuEntry(x, window, MATERIAL_SWITCH_ENTRY));

@@ -1,7 +1,7 @@
 // Each program under seeded random input from the real X server for a bounded time: command keys
 // (not the exits), arrows, page keys, left drags, Shift drags and resizes down to 1 x 1 and back.
-// Afterwards it still answers, has named no GL error, holds about the memory it held after the
-// warm-up and exits cleanly.
+// Afterwards it still answers, has named no GL error, has not grown while the same input was
+// repeated once more and exits cleanly.
 // VISTAL_SOAK_SECONDS sets the time per program; VISTAL_SOAK_SEED replays the seed a run printed.
 #include "support/x_session.h"
 
@@ -12,32 +12,47 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <random>
 #include <string>
 #include <vector>
 
 namespace {
 
-constexpr int DEFAULT_SOAK_SECONDS = 40;
-constexpr double WARM_UP_SHARE = 0.5; // of the soak time, before the memory baseline is read
+constexpr int DEFAULT_SOAK_SECONDS = 45; // all passes together
+constexpr int PASSES = 3;
+#ifdef __SANITIZE_ADDRESS__
+// AddressSanitizer's allocator reuses memory by size class and through its quarantine, so its
+// resident memory moves by several megabytes; its leak check at the exit is the exact one.
 constexpr long RESIDENT_GROWTH_LIMIT_KB = 16 * 1024;
+#else
+constexpr long RESIDENT_GROWTH_LIMIT_KB = 4 * 1024;
+#endif
 constexpr int ANSWER_TIMEOUT_MS = 30000;
+constexpr int SETTLE_MS = 500;
 constexpr int MAX_WIDTH = 720;
 constexpr int MAX_HEIGHT = 540;
 constexpr int START_WIDTH = 480;
 constexpr int START_HEIGHT = 360;
-constexpr int DETAIL_HEADROOM = 8; // above the edition's default level of detail
+constexpr int DEFAULT_FRAME_RATE_INDEX = 4;
+constexpr int FRAME_RATE_COUNT = 12;
 
-// The keys by keysym; '+' and '-' come from the keypad, which needs no Shift.
-const std::vector<std::string> COMMAND_KEYS = {"p", "c", "r", "KP_Add", "KP_Subtract",
-                                               "l", "f", "s", "a",      "t",
-                                               "j", "i", "k"};
+struct SoakedProgram {
+    const char* path;
+    std::vector<std::string> extraSwitchKeys;
+    int objectCount;
+    int defaultDetailLevel;
+};
+
+// The command keys by keysym, the exits left out; '+' and '-' come from the keypad, which needs
+// no Shift.
+const std::vector<std::string> SWITCH_KEYS = {"p", "r", "l", "f", "s", "a", "t", "j", "i", "k"};
+const std::vector<std::string> STEP_KEYS = {"c", "KP_Add", "KP_Subtract"};
 const std::vector<std::string> SPECIAL_KEYS = {"Up", "Down", "Left", "Right", "Prior", "Next"};
 
 const std::vector<std::string> OBJECT_NAMES = {
-    "Teapot", "BezierSurface", "NurbsSurface", "BezierCurve", "ColorCube",
-    "Dedo",   "Esfera",        "Disco",        "Cono",        "Cilindro",
-    "Rectangulo", "Cubo",      "Plano Movil"};
+    "Teapot", "BezierSurface", "NurbsSurface", "BezierCurve", "ColorCube", "Dedo",       "Esfera",
+    "Disco",  "Cono",          "Cilindro",     "Rectangulo",  "Cubo",      "Plano Movil"};
 
 const std::vector<std::string> GL_ERROR_NAMES = {"GL_INVALID_ENUM",      "GL_INVALID_VALUE",
                                                  "GL_INVALID_OPERATION", "GL_STACK_OVERFLOW",
@@ -95,22 +110,34 @@ std::string pressAndAwait(XSession& x, ViewerProcess& viewer, const std::string&
     return "";
 }
 
-// One random action at a time on the viewer's window, from one seeded generator.
+// What the keys have changed, tracked so that a second pass can start from where the first did.
+struct KeyState {
+    std::map<std::string, bool> flipped; // switch keys pressed an odd number of times
+    int detailLevel = 0;
+    int object = 0;
+    int frameRateIndex = DEFAULT_FRAME_RATE_INDEX;
+};
+
+// One seeded random action at a time on the viewer's window.
 class RandomInput {
   public:
-    RandomInput(XSession& x, Window window, unsigned seed, std::vector<std::string> keys,
-                int detailLevel)
-        : x_(x), window_(window), random_(seed), keys_(std::move(keys)),
-          detailLevel_(detailLevel), detailCap_(detailLevel + DETAIL_HEADROOM) {}
+    RandomInput(XSession& x, Window window, unsigned seed, const SoakedProgram& program)
+        : x_(x), window_(window), seed_(seed), random_(seed), program_(program) {
+        keys_ = SWITCH_KEYS;
+        keys_.insert(keys_.end(), program.extraSwitchKeys.begin(), program.extraSwitchKeys.end());
+        keys_.insert(keys_.end(), STEP_KEYS.begin(), STEP_KEYS.end());
+        state_.detailLevel = program.defaultDetailLevel;
+        start_ = state_;
+    }
 
     void step() {
         const int action = pick(100);
         if (action < 55) {
-            pressCommandKey(keys_[size_t(pick(int(keys_.size())))]);
+            pressKey(keys_[size_t(pick(int(keys_.size())))]);
         } else if (action < 60) {
-            x_.key("c", {"Shift_L"});
+            pressKey("C");
         } else if (action < 78) {
-            x_.key(SPECIAL_KEYS[size_t(pick(int(SPECIAL_KEYS.size())))]);
+            pressKey(SPECIAL_KEYS[size_t(pick(int(SPECIAL_KEYS.size())))]);
         } else if (action < 87) {
             drag();
         } else if (action < 94) {
@@ -122,7 +149,26 @@ class RandomInput {
         }
     }
 
-    // The largest window first, so that the warm-up has met every buffer size.
+    // Undoes what the keys changed (the camera excepted) and starts the same sequence again.
+    void restart() {
+        for (auto& [key, flipped] : state_.flipped) {
+            if (flipped) {
+                pressKey(key);
+            }
+        }
+        while (state_.detailLevel != start_.detailLevel) {
+            pressKey(state_.detailLevel > start_.detailLevel ? "KP_Subtract" : "KP_Add");
+        }
+        while (state_.object != start_.object) {
+            pressKey("c");
+        }
+        while (state_.frameRateIndex != start_.frameRateIndex) {
+            pressKey(state_.frameRateIndex > start_.frameRateIndex ? "Prior" : "Next");
+        }
+        resizeTo(START_WIDTH, START_HEIGHT);
+        random_.seed(seed_);
+    }
+
     void resizeTo(int width, int height) {
         width_ = width;
         height_ = height;
@@ -136,18 +182,29 @@ class RandomInput {
   private:
     int pick(int count) { return std::uniform_int_distribution<int>(0, count - 1)(random_); }
 
-    // The rasteriser keeps the scene memory of the finest tessellation it has met, so the level
-    // of detail stays within a cap that the warm-up reaches.
-    void pressCommandKey(const std::string& key) {
-        if (key == "KP_Add") {
-            if (detailLevel_ >= detailCap_) {
-                return;
-            }
-            ++detailLevel_;
-        } else if (key == "KP_Subtract") {
-            detailLevel_ = std::max(1, detailLevel_ - 1);
+    void pressKey(const std::string& key) {
+        track(key);
+        if (key == "C") {
+            x_.key("c", {"Shift_L"});
+        } else {
+            x_.key(key);
         }
-        x_.key(key);
+    }
+
+    void track(const std::string& key) {
+        const int count = program_.objectCount;
+        if (key == "KP_Add") {
+            ++state_.detailLevel;
+        } else if (key == "KP_Subtract") {
+            state_.detailLevel = std::max(1, state_.detailLevel - 1);
+        } else if (key == "c" || key == "C") {
+            state_.object = (state_.object + (key == "c" ? 1 : -1) + count) % count;
+        } else if (key == "Prior" || key == "Next") {
+            state_.frameRateIndex = std::clamp(state_.frameRateIndex + (key == "Prior" ? -1 : 1), 0,
+                                               FRAME_RATE_COUNT - 1);
+        } else if (std::find(keys_.begin(), keys_.end(), key) != keys_.end()) {
+            state_.flipped[key] = !state_.flipped[key];
+        }
     }
 
     void drag() {
@@ -172,50 +229,73 @@ class RandomInput {
 
     XSession& x_;
     Window window_;
+    unsigned seed_;
     std::mt19937 random_;
+    const SoakedProgram& program_;
     std::vector<std::string> keys_;
+    KeyState state_;
+    KeyState start_;
     int width_ = START_WIDTH;
     int height_ = START_HEIGHT;
-    int detailLevel_;
-    int detailCap_;
 };
 
-void soak(const std::string& program, const std::vector<std::string>& editionKeys,
-          int defaultDetailLevel) {
+// Resident memory once the viewer has handled what it was sent.
+long settledResidentKb(ViewerProcess& viewer) {
+    viewer.settle(SETTLE_MS);
+    return residentKb(viewer.pid());
+}
+
+// The same input runs in passes from the same key state. The first passes warm up: the GL driver
+// keeps compiled shader variants and scene buffers for the state combinations and tessellations
+// it meets, and a repetition can still meet a few new ones. The last pass meets nothing new:
+// what it adds to the resident memory is growth.
+void soak(const SoakedProgram& program) {
     const unsigned seed = soakSeed();
     const int seconds = soakSeconds();
-    std::cout << "soak seed " << seed << " for " << seconds << " s (replay with VISTAL_SOAK_SEED="
-              << seed << ")" << std::endl;
+    std::cout << "soak seed " << seed << " for " << seconds
+              << " s (replay with VISTAL_SOAK_SEED=" << seed << ")" << std::endl;
     SCOPED_TRACE("soak seed " + std::to_string(seed));
+    // llvmpipe's rasteriser threads each keep a scene whose buffers grow to the largest frame
+    // binned in it, and which thread gets which frame is a matter of timing: with them, resident
+    // memory can rise by tens of megabytes long after the warm-up. Rasterising in the drawing
+    // thread makes it follow the input alone. Other drivers ignore the variable.
+    setenv("LP_NUM_THREADS", "0", 1);
+#ifdef __SANITIZE_ADDRESS__
+    // Freed memory waits in AddressSanitizer's quarantine; a small one fills in the first pass.
+    setenv("ASAN_OPTIONS", "quarantine_size_mb=16", 1);
+#endif
 
     XSession x;
-    ViewerProcess viewer(program);
+    ViewerProcess viewer(program.path);
     const Window window = x.waitForViewer();
     ASSERT_NE(window, 0u);
     ASSERT_TRUE(viewer.waitForOutput("reshape: 480x360\n"));
 
-    std::vector<std::string> keys = COMMAND_KEYS;
-    keys.insert(keys.end(), editionKeys.begin(), editionKeys.end());
-    RandomInput input(x, window, seed, keys, defaultDetailLevel);
-    input.resizeTo(MAX_WIDTH, MAX_HEIGHT);
-
-    using Clock = std::chrono::steady_clock;
-    const auto start = Clock::now();
-    const auto warmedUp = start + std::chrono::milliseconds(int(seconds * 1000 * WARM_UP_SHARE));
-    const auto end = start + std::chrono::seconds(seconds);
-    long baselineKb = -1;
+    RandomInput input(x, window, seed, program);
+    const auto passEnd = std::chrono::steady_clock::now() + std::chrono::seconds(seconds) / PASSES;
     int actions = 0;
-    while (Clock::now() < end && viewer.running()) {
+    while (std::chrono::steady_clock::now() < passEnd && viewer.running()) {
         input.step();
-        ++actions;
         viewer.settle(5);
-        if (baselineKb < 0 && Clock::now() >= warmedUp) {
-            baselineKb = residentKb(viewer.pid());
+        ++actions;
+    }
+    long warmedUpKb = -1;
+    for (int pass = 2; pass <= PASSES && viewer.running(); ++pass) {
+        warmedUpKb = settledResidentKb(viewer);
+        input.restart();
+        for (int i = 0; i < actions && viewer.running(); ++i) {
+            input.step();
+            viewer.settle(5);
         }
     }
-    ASSERT_TRUE(viewer.running()) << "ended after " << actions << " actions: " << viewer.errors();
-    input.resizeTo(START_WIDTH, START_HEIGHT);
+    ASSERT_TRUE(viewer.running()) << "ended during the soak: " << viewer.errors();
+    const long finalKb = settledResidentKb(viewer);
+    std::cout << actions << " actions per pass; resident " << warmedUpKb
+              << " kB before the last pass, " << finalKb << " kB after it" << std::endl;
+    ASSERT_GT(warmedUpKb, 0);
+    EXPECT_LE(finalKb - warmedUpKb, RESIDENT_GROWTH_LIMIT_KB);
 
+    input.resizeTo(START_WIDTH, START_HEIGHT);
     // Reporting may have been switched off by the random keys: the i key always answers.
     const auto isInfoAck = [](const std::string& line) {
         return line == "Info" || line == "Sin Info";
@@ -225,13 +305,7 @@ void soak(const std::string& program, const std::vector<std::string>& editionKey
     }
     const std::string name = pressAndAwait(
         x, viewer, "c", [](const std::string& line) { return isIn(OBJECT_NAMES, line); });
-    EXPECT_FALSE(name.empty()) << "c printed no object name after " << actions << " actions";
-
-    const long finalKb = residentKb(viewer.pid());
-    std::cout << actions << " actions; resident " << baselineKb << " kB after warm-up, "
-              << finalKb << " kB at the end" << std::endl;
-    ASSERT_GT(baselineKb, 0);
-    EXPECT_LE(finalKb - baselineKb, RESIDENT_GROWTH_LIMIT_KB);
+    EXPECT_FALSE(name.empty()) << "c printed no object name";
 
     for (const std::string& line : viewer.outputLines()) {
         EXPECT_FALSE(isIn(GL_ERROR_NAMES, line)) << "named a GL error";
@@ -243,6 +317,10 @@ void soak(const std::string& program, const std::vector<std::string>& editionKey
 
 } // namespace
 
-TEST(Soak, VistalSurvivesRandomInput) { soak(VISTAL_PROGRAM, {}, 16); }
+TEST(Soak, VistalSurvivesRandomInput) {
+    soak({VISTAL_PROGRAM, {}, 13, 16});
+}
 
-TEST(Soak, ColormatSurvivesRandomInput) { soak(VISTAL_COLORMAT_PROGRAM, {"m"}, 32); }
+TEST(Soak, ColormatSurvivesRandomInput) {
+    soak({VISTAL_COLORMAT_PROGRAM, {"m"}, 12, 32});
+}

@@ -33,7 +33,7 @@ bool drawnPixelNear(const WindowPoint& point, Rgb& found) {
         for (int dy = -radius; dy <= radius; ++dy) {
             for (int dx = -radius; dx <= radius; ++dx) {
                 const Rgb c = readPixel(int(point.x) + dx, int(point.y) + dy);
-                if (!colorNear(c, BACKGROUND, 2)) {
+                if (!isBackground(c)) {
                     found = c;
                     return true;
                 }
@@ -51,11 +51,6 @@ class BezierCurve : public ViewerTest {
     }
 };
 
-struct Passes {
-    bool filledFaces;
-    bool showLines;
-};
-
 } // namespace
 
 TEST_F(BezierCurve, DrawsTheSameWhateverTheFaceAndLineSwitchesSay) {
@@ -63,17 +58,9 @@ TEST_F(BezierCurve, DrawsTheSameWhateverTheFaceAndLineSwitchesSay) {
     const std::vector<unsigned char> startupImage = readImage();
     ASSERT_GT(countNonBackground(0, 0, 480, 360), 500);
 
-    for (const Passes passes :
-         {Passes{false, false}, Passes{true, false}, Passes{false, true}, Passes{true, true}}) {
-        SCOPED_TRACE(::testing::Message()
-                     << "filledFaces " << passes.filledFaces << ", showLines " << passes.showLines);
-        viewer.filledFaces = passes.filledFaces;
-        viewer.showLines = passes.showLines;
-        const StackState before = stackState();
-        drawSelectedObject();
-        expectStackStateUnchanged(before, stackState());
-        EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
-        EXPECT_TRUE(readImage() == startupImage);
+    for (const PassCase& passes : PASS_CASES) {
+        SCOPED_TRACE(passes);
+        EXPECT_TRUE(drawWithPasses(passes).rgb == startupImage);
     }
 }
 

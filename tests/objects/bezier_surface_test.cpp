@@ -80,47 +80,35 @@ class BezierSurface : public ViewerTest {
     }
 };
 
-struct PassCase {
-    bool filledFaces;
-    bool showLines;
-    bool filled;     // lit polygons drawn
-    bool meshAndNet; // wire mesh, 24 net segments and 16 points
-};
-
-const PassCase PASS_CASES[] = {
-    {false, false, false, false},
-    {true, false, true, false},
-    {false, true, false, true},
-    {true, true, true, true},
-};
-
 } // namespace
 
 TEST_F(BezierSurface, EachPassDrawsItsOwnPartsAndLeavesTheStateAsFound) {
-    for (const PassCase& c : PASS_CASES) {
-        SCOPED_TRACE(::testing::Message()
-                     << "filledFaces " << c.filledFaces << ", showLines " << c.showLines);
-        viewer.filledFaces = c.filledFaces;
-        viewer.showLines = c.showLines;
-        const StackState before = stackState();
-        drawSelectedObject();
-        expectStackStateUnchanged(before, stackState());
-        EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
-
-        const Rgb centre = readPixel(240, 180);
-        if (c.filled) {
-            EXPECT_GT(centre.r, centre.g + 30) << "lit with the warm front material: " << centre;
-        } else if (!c.meshAndNet) {
+    for (const PassCase& passes : PASS_CASES) {
+        SCOPED_TRACE(passes);
+        const bool filled = passes.filledFaces;   // lit polygons drawn
+        const bool meshAndNet = passes.showLines; // wire mesh, 24 net segments and 16 points
+        const Image image = drawWithPasses(passes);
+        const Rgb centre = image.at(CENTRE_X, CENTRE_Y);
+        if (filled) {
+            // With the mesh drawn over it, mesh lines may cross the centre (which pixels a line
+            // covers differs between rasterisers): the material shows between them then.
+            Rgb lit = centre;
+            for (int dy = -4; dy <= 4 && meshAndNet && lit.r <= lit.g + 30; ++dy) {
+                for (int dx = -4; dx <= 4 && lit.r <= lit.g + 30; ++dx) {
+                    lit = image.at(CENTRE_X + dx, CENTRE_Y + dy);
+                }
+            }
+            EXPECT_GT(lit.r, lit.g + 30) << "lit with the warm front material: " << lit;
+        } else if (!meshAndNet) {
             EXPECT_EQ(countNonBackground(0, 0, 480, 360), 0);
         }
 
         const std::vector<FeedbackPrimitive> drawn = feedbackOfSelectedObject();
-        EXPECT_EQ(countPrimitives(drawn, GL_POLYGON_TOKEN) > 0, c.filled);
-        EXPECT_EQ(countPrimitives(drawn, GL_LINE_TOKEN, LINE_COLOR) > 0, c.meshAndNet);
+        EXPECT_EQ(countPrimitives(drawn, GL_POLYGON_TOKEN) > 0, filled);
+        EXPECT_EQ(countPrimitives(drawn, GL_LINE_TOKEN, LINE_COLOR) > 0, meshAndNet);
         EXPECT_EQ(countPrimitives(drawn, GL_LINE_TOKEN, CONTROL_POLYGON_COLOR),
-                  c.meshAndNet ? 24 : 0);
-        EXPECT_EQ(countPrimitives(drawn, GL_POINT_TOKEN, CONTROL_POINT_COLOR),
-                  c.meshAndNet ? 16 : 0);
+                  meshAndNet ? 24 : 0);
+        EXPECT_EQ(countPrimitives(drawn, GL_POINT_TOKEN, CONTROL_POINT_COLOR), meshAndNet ? 16 : 0);
     }
 }
 

@@ -1,10 +1,9 @@
 // The RGB colour cube: faces or else edges in the vertex colours, axis stubs always, flat face
 // colours, culling, and nothing that lighting or transparency could change.
-#include "objects/solids_fixture.h"
+#include "objects/object_probes.h"
 
 #include "core/viewer_state.h"
 
-#include <GL/glu.h>
 #include <cmath>
 
 namespace {
@@ -26,17 +25,9 @@ int countStubPixels(const Image& image) {
 
 // Where a point of the cube's own frame, which spans 0..1 about the origin, reaches the screen.
 void projectCubePoint(const double point[3], int& x, int& y) {
-    GLdouble modelview[16];
-    GLdouble projection[16];
-    GLint viewport[4];
-    glGetDoublev(GL_MODELVIEW_MATRIX, modelview);
-    glGetDoublev(GL_PROJECTION_MATRIX, projection);
-    glGetIntegerv(GL_VIEWPORT, viewport);
-    GLdouble wx = 0, wy = 0, wz = 0;
-    gluProject(point[0] - 0.5, point[1] - 0.5, point[2] - 0.5, modelview, projection, viewport, &wx,
-               &wy, &wz);
-    x = int(std::lround(wx));
-    y = int(std::lround(wy));
+    const WindowPoint window = projectToWindow(point[0] - 0.5, point[1] - 0.5, point[2] - 0.5);
+    x = int(std::lround(window.x));
+    y = int(std::lround(window.y));
 }
 
 // A line is one pixel thin: the pixel nearest the colour around where it should be.
@@ -55,12 +46,6 @@ Rgb nearestAround(const Image& image, int x, int y, const Rgb& color) {
     return best;
 }
 
-Image drawWith(const PassCase& passes) {
-    viewer.filledFaces = passes.filledFaces;
-    viewer.showLines = passes.showLines;
-    return drawCheckingBracket();
-}
-
 } // namespace
 
 using ColorCube = ViewerTest;
@@ -69,7 +54,7 @@ TEST_F(ColorCube, FacesOrElseEdgesAndTheStubsAlways) {
     selectObject("ColorCube");
     for (const PassCase& passes : PASS_CASES) {
         SCOPED_TRACE(passes);
-        const Image image = drawWith(passes);
+        const Image image = drawWithPasses(passes);
         EXPECT_GT(countPixels(image, isStubRed), 20);
         EXPECT_GT(countPixels(image, isStubGreen), 20);
         EXPECT_GT(countPixels(image, isStubBlue), 3);
@@ -94,15 +79,15 @@ TEST_F(ColorCube, NoEdgesOverTheFacesInEitherShading) {
         if (viewer.smoothShading != smooth) {
             pressKey('s');
         }
-        const Image facesOnly = drawWith({true, false});
-        EXPECT_EQ(countDifferent(drawWith({true, true}), facesOnly), 0);
+        const Image facesOnly = drawWithPasses({true, false});
+        EXPECT_EQ(countDifferent(drawWithPasses({true, true}), facesOnly), 0);
     }
 }
 
 // All twelve, the hidden ones too, each halfway along in the mean of its corners' colours.
 TEST_F(ColorCube, TheTwelveEdgesInTheirVertexColours) {
     selectObject("ColorCube");
-    const Image image = drawWith({false, true});
+    const Image image = drawWithPasses({false, true});
     for (int axis = 0; axis < 3; ++axis) {
         for (int corner = 0; corner < 4; ++corner) {
             double middle[3];
@@ -159,10 +144,10 @@ TEST_F(ColorCube, TransparencyChangesNothing) {
         SCOPED_TRACE(passes);
         viewer.transparency = false;
         glDisable(GL_BLEND);
-        const Image opaque = drawWith(passes);
+        const Image opaque = drawWithPasses(passes);
         pressKey('t');
         ASSERT_TRUE(viewer.transparency);
-        EXPECT_EQ(countDifferent(drawWith(passes), opaque), 0);
+        EXPECT_EQ(countDifferent(drawWithPasses(passes), opaque), 0);
     }
 }
 

@@ -1,6 +1,6 @@
 // The solids in the colour-material edition: no disk, sphere and finger not culled, the cube lit,
 // and the colours that the sphere, cone, cylinder and finger take in "Color" mode.
-#include "objects/solids_fixture.h"
+#include "objects/object_probes.h"
 
 #include "core/viewer_state.h"
 #include "input/keyboard.h"

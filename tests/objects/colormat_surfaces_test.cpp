@@ -4,10 +4,9 @@
 
 #include "core/camera.h"
 #include "core/viewer_state.h"
-#include "input/keyboard.h"
 #include "objects/object_probes.h"
 
-#include <GL/glu.h>
+#include <cstdlib>
 
 namespace {
 
@@ -18,8 +17,7 @@ constexpr int MOVING_PLANE_ENTRY = 11;
 class ColormatSurfaces : public ViewerTest {
   protected:
     void switchToColorMode() {
-        ConsoleCapture quiet;
-        onKey('m', 0, 0);
+        pressKey('m');
         ASSERT_TRUE(viewer.colorMaterial);
     }
 };
@@ -32,16 +30,7 @@ Rgb pixelOfEntry(int entry, const WindowPoint& at) {
 
 // A point of the +z face of the reference cube, in front of the plane and clear of every line.
 WindowPoint referenceCubeTopFace() {
-    GLdouble modelview[16];
-    glMatrixMode(GL_MODELVIEW);
-    glPushMatrix();
-    glLoadIdentity();
-    gluLookAt(0.0, 0.0, 5.0, 0.0, 0.0, 0.0, 0.0, 1.0, 0.0);
-    glRotatef(15.0f, 1.0f, 0.0f, 0.0f);
-    glRotatef(-30.0f, 0.0f, 1.0f, 0.0f);
-    glGetDoublev(GL_MODELVIEW_MATRIX, modelview);
-    glPopMatrix();
-    return projectToWindow(modelview, 0.0, 0.08, 0.125);
+    return projectInReferenceFrame(0.0, 0.08, 0.125);
 }
 
 struct OwnColor {
@@ -75,8 +64,7 @@ TEST_F(ColormatSurfaces, ColorModeLightsEachWithItsOwnColour) {
         switchToColorMode();
         const Rgb own = pixelOfEntry(object.entry, at);
         EXPECT_TRUE(object.hasHue(own)) << own << ", with the material " << material;
-        ConsoleCapture quiet;
-        onKey('m', 0, 0);
+        pressKey('m');
     }
 }
 

@@ -1,7 +1,7 @@
 // The animated finger: its passes, its pose on the first draw, the phase that advances on every
 // draw and repeats after 36, the idle loop that keeps it moving, and its quadric object.
 #include "objects/glu_quadric_spy.h"
-#include "objects/solids_fixture.h"
+#include "objects/object_probes.h"
 
 #include "core/frame_loop.h"
 #include "core/viewer_state.h"
@@ -30,11 +30,9 @@ TEST_F(Finger, EachPassDrawsOnlyItsOwnPartAndTheFingerAlwaysMoves) {
     selectObject("Dedo");
     for (const PassCase& passes : PASS_CASES) {
         SCOPED_TRACE(passes);
-        viewer.filledFaces = passes.filledFaces;
-        viewer.showLines = passes.showLines;
         const double phaseBefore = fingerPhase;
         viewer.objectAnimating = false;
-        const Image image = drawCheckingBracket();
+        const Image image = drawWithPasses(passes);
         const int lit = countPixels(image, isFrontMaterial);
         const int lines = countPixels(image, isLineColor);
         EXPECT_EQ(lit > 3000, passes.filledFaces) << lit << " lit pixels";
@@ -154,12 +152,7 @@ TEST_F(Finger, OneQuadricObjectServesBothFingersAndBothPasses) {
     selectObject("Dedo");
     for (const PassCase& passes : PASS_CASES) {
         SCOPED_TRACE(passes);
-        viewer.filledFaces = passes.filledFaces;
-        viewer.showLines = passes.showLines;
-        const int createdBefore = quadricSpy.created;
-        drawCheckingBracket();
-        EXPECT_EQ(quadricSpy.created, createdBefore + 1);
-        EXPECT_EQ(quadricSpy.deleted, quadricSpy.created);
+        expectTheDrawOwnsOneQuadric(passes);
     }
 }
 

@@ -4,6 +4,13 @@
 
 GluQuadricSpy quadricSpy;
 
+void expectTheDrawOwnsOneQuadric(const PassCase& passes) {
+    const int createdBefore = quadricSpy.created;
+    drawWithPasses(passes);
+    EXPECT_EQ(quadricSpy.created, createdBefore + 1);
+    EXPECT_EQ(quadricSpy.deleted, quadricSpy.created);
+}
+
 extern "C" {
 
 GLUquadric* __real_gluNewQuadric();

@@ -9,14 +9,12 @@
 #include "objects/object_probes.h"
 #include "objects/objects.h"
 
-#include <GL/glu.h>
 #include <cmath>
 
 namespace {
 
 constexpr int MOVING_PLANE_ENTRY = 12;
 
-constexpr Rgb LINE_RGB = {51, 77, 102};
 constexpr Rgb CUBE_TOP_FACE_RGB = {128, 255, 128}; // the cube's +z face, unlit
 // The y axis runs from (1, 1, 0.5) at y = -1.5 to (0.5, 0.5, 0) at y = 1.5, the z axis from
 // (0.5, 0, 0.5) at z = 1 to (1, 0.5, 1) at z = -1.
@@ -25,34 +23,16 @@ constexpr Rgb Y_AXIS_AT_MINUS_HALF = {213, 213, 85};
 constexpr Rgb Y_AXIS_AT_ONE_AND_A_QUARTER = {134, 134, 6};
 constexpr Rgb Z_AXIS_NEAR_ORIGIN = {184, 57, 184};
 
-// The fixed view from which the axes and the small cube are drawn.
-void referenceView(GLdouble modelview[16]) {
-    glMatrixMode(GL_MODELVIEW);
-    glPushMatrix();
-    glLoadIdentity();
-    gluLookAt(0.0, 0.0, 5.0, 0.0, 0.0, 0.0, 0.0, 1.0, 0.0);
-    glRotatef(15.0f, 1.0f, 0.0f, 0.0f);
-    glRotatef(-30.0f, 0.0f, 1.0f, 0.0f);
-    glGetDoublev(GL_MODELVIEW_MATRIX, modelview);
-    glPopMatrix();
-}
-
-WindowPoint inReferenceFrame(double x, double y, double z) {
-    GLdouble modelview[16];
-    referenceView(modelview);
-    return projectToWindow(modelview, x, y, z);
-}
-
 // Points chosen in the default view (the plane faces the camera and cuts the small cube through
 // its centre). Each lies a few pixels away from every other line.
 struct Probes {
     WindowPoint planeInside = projectToWindow(-0.5, 0.5, 0.0);
     WindowPoint planeTopEdge = projectToWindow(0.3, 0.75, 0.0);
-    WindowPoint cubeTopFace = inReferenceFrame(0.0, 0.08, 0.125);
-    WindowPoint axisBeyondPlane = inReferenceFrame(0.0, 1.25, 0.0);
-    WindowPoint axisBeforePlane = inReferenceFrame(0.0, 0.5, 0.0);
-    WindowPoint axisBehindPlane = inReferenceFrame(0.0, -0.5, 0.0);
-    WindowPoint axisInsideCube = inReferenceFrame(0.0, 0.0, 0.06);
+    WindowPoint cubeTopFace = projectInReferenceFrame(0.0, 0.08, 0.125);
+    WindowPoint axisBeyondPlane = projectInReferenceFrame(0.0, 1.25, 0.0);
+    WindowPoint axisBeforePlane = projectInReferenceFrame(0.0, 0.5, 0.0);
+    WindowPoint axisBehindPlane = projectInReferenceFrame(0.0, -0.5, 0.0);
+    WindowPoint axisInsideCube = projectInReferenceFrame(0.0, 0.0, 0.06);
 };
 
 bool isFrontLit(const Rgb& c) {
@@ -67,13 +47,6 @@ class MovingPlane : public ViewerTest {
     }
 };
 
-struct PassCase {
-    bool filledFaces;
-    bool showLines;
-    bool facesShow;       // plane and cube filled
-    bool hiddenLinesShow; // lines behind the plane or inside the cube
-};
-
 // A line shows nearby, or is missing: then only faces or background are there.
 void expectLine(const WindowPoint& p, const Rgb& color, bool shows, const char* what) {
     EXPECT_EQ(nearbyPixelIs(p, color, 2, 12), shows) << what;
@@ -82,27 +55,19 @@ void expectLine(const WindowPoint& p, const Rgb& color, bool shows, const char* 
 } // namespace
 
 TEST_F(MovingPlane, EachCombinationOfPassesShowsItsPartsAndRestoresTheFlags) {
-    const PassCase cases[] = {
-        {false, false, false, true},
-        {true, false, true, false},
-        {false, true, false, false},
-        {true, true, true, false},
-    };
-    for (const PassCase& c : cases) {
-        SCOPED_TRACE(::testing::Message()
-                     << "filledFaces " << c.filledFaces << ", showLines " << c.showLines);
-        viewer.filledFaces = c.filledFaces;
-        viewer.showLines = c.showLines;
+    for (const PassCase& c : PASS_CASES) {
+        SCOPED_TRACE(c);
+        const bool facesShow = c.filledFaces; // plane and cube filled
+        // Lines behind the plane or inside the cube: hidden by the faces, or by the hidden-line
+        // drawing when lines show without faces.
+        const bool hiddenLinesShow = !c.filledFaces && !c.showLines;
         const Probes probes;
-        const StackState before = stackState();
-        drawSelectedObject();
-        expectStackStateUnchanged(before, stackState());
-        EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+        drawWithPasses(c);
         EXPECT_EQ(viewer.filledFaces, c.filledFaces);
         EXPECT_FALSE(hiddenLinePass);
 
         const Rgb plane = readPixel(int(probes.planeInside.x), int(probes.planeInside.y));
-        if (c.facesShow) {
+        if (facesShow) {
             EXPECT_TRUE(isFrontLit(plane)) << "plane " << plane;
             EXPECT_TRUE(colorNear(readPixel(int(probes.cubeTopFace.x), int(probes.cubeTopFace.y)),
                                   CUBE_TOP_FACE_RGB, 2));
@@ -113,10 +78,9 @@ TEST_F(MovingPlane, EachCombinationOfPassesShowsItsPartsAndRestoresTheFlags) {
         expectLine(probes.planeTopEdge, LINE_RGB, c.showLines, "plane outline");
         expectLine(probes.axisBeyondPlane, Y_AXIS_AT_ONE_AND_A_QUARTER, true, "axis beyond plane");
         expectLine(probes.axisBeforePlane, Y_AXIS_AT_PLUS_HALF, true, "axis before plane");
-        expectLine(probes.axisBehindPlane, Y_AXIS_AT_MINUS_HALF, c.hiddenLinesShow,
+        expectLine(probes.axisBehindPlane, Y_AXIS_AT_MINUS_HALF, hiddenLinesShow,
                    "axis behind plane");
-        expectLine(probes.axisInsideCube, Z_AXIS_NEAR_ORIGIN, c.hiddenLinesShow,
-                   "axis inside cube");
+        expectLine(probes.axisInsideCube, Z_AXIS_NEAR_ORIGIN, hiddenLinesShow, "axis inside cube");
     }
 }
 

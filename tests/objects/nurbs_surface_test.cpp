@@ -14,7 +14,6 @@
 namespace {
 
 constexpr int NURBS_SURFACE_ENTRY = 2;
-constexpr Rgb LINE_RGB = {51, 77, 102};
 
 class NurbsSurface : public ViewerTest {
   protected:
@@ -48,11 +47,6 @@ int polygonsAtDetail(int detail) {
     return countPrimitives(feedbackOfSelectedObject(), GL_POLYGON_TOKEN);
 }
 
-struct PassCase {
-    bool filledFaces;
-    bool showLines;
-};
-
 } // namespace
 
 // Each test runs in a process of its own, so this one sees the first draw of the process.
@@ -76,16 +70,9 @@ TEST_F(NurbsSurface, ControlNetIsFilledOnceOnTheFirstDrawEvenWithNothingShown) {
 }
 
 TEST_F(NurbsSurface, EachPassDrawsItsOwnPartsAndLeavesTheStateAsFound) {
-    for (const PassCase c : {PassCase{false, false}, PassCase{true, false}, PassCase{false, true},
-                             PassCase{true, true}}) {
-        SCOPED_TRACE(::testing::Message()
-                     << "filledFaces " << c.filledFaces << ", showLines " << c.showLines);
-        viewer.filledFaces = c.filledFaces;
-        viewer.showLines = c.showLines;
-        const StackState before = stackState();
-        drawSelectedObject();
-        expectStackStateUnchanged(before, stackState());
-        EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+    for (const PassCase& c : PASS_CASES) {
+        SCOPED_TRACE(c);
+        const Image image = drawWithPasses(c);
 
         // The outlines of a 16 x 16 tessellation fill the middle of the sheet with lines; the
         // filled sheet is lit and warm there.
@@ -93,9 +80,9 @@ TEST_F(NurbsSurface, EachPassDrawsItsOwnPartsAndLeavesTheStateAsFound) {
         int litPixels = 0;
         for (int y = 160; y < 200; ++y) {
             for (int x = 220; x < 260; ++x) {
-                const Rgb p = readPixel(x, y);
-                linePixels += colorNear(p, LINE_RGB, 6) ? 1 : 0;
-                litPixels += !colorNear(p, BACKGROUND, 2) && p.r > p.b + 40 ? 1 : 0;
+                const Rgb p = image.at(x, y);
+                linePixels += isLineColor(p) ? 1 : 0;
+                litPixels += !isBackground(p) && p.r > p.b + 40 ? 1 : 0;
             }
         }
         EXPECT_EQ(litPixels > 0, c.filledFaces) << litPixels << " lit pixels";

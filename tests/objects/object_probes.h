@@ -1,11 +1,93 @@
-// Probes for the object tests: what GL's feedback mode reports of a draw, where a point of the
-// scene lands in the window, and the stack state that a draw must leave as it found it.
+// What the object tests share: selecting an entry by its name, drawing it while checking that the
+// draw undid its own state changes, reading what it left on screen, what GL's feedback mode
+// reports of a draw, and where a point of the scene lands in the window.
 #pragma once
 
 #include "support/gl_session.h"
 
 #include <GL/gl.h>
+#include <functional>
+#include <ostream>
 #include <vector>
+
+// Selects the catalogue entry with this display name, so that tests hold whatever else the
+// catalogue holds around it.
+void selectObject(const char* name);
+int catalogueIndex(const char* name); // -1 when the edition has no such entry
+
+// Where the origin reaches the screen in the default view, 100 pixels per unit in its plane.
+constexpr int CENTRE_X = 240;
+constexpr int CENTRE_Y = 180;
+
+// The four ways the two passes combine.
+struct PassCase {
+    bool filledFaces;
+    bool showLines;
+};
+extern const PassCase PASS_CASES[4];
+std::ostream& operator<<(std::ostream& out, const PassCase& passes);
+
+// The colour buffer after a draw; (0, 0) is the bottom-left pixel.
+struct Image {
+    int width = 0;
+    int height = 0;
+    std::vector<unsigned char> rgb;
+    Rgb at(int x, int y) const;
+};
+Image readScreen();
+
+// Draws the selected entry as a frame does (without the swap) and checks that the draw left the
+// attribute and matrix stacks, the model-view matrix, the enables it may touch and the error queue
+// as it found them.
+Image drawCheckingBracket();
+
+// Runs a draw routine the same way.
+Image drawCheckingBracket(const std::function<void()>& draw);
+
+// Sets the two pass switches and draws the selected entry the same way.
+Image drawWithPasses(const PassCase& passes);
+
+// The viewer's line overlay colour as it reaches the screen.
+constexpr Rgb LINE_RGB = {51, 77, 102};
+
+bool isBackground(const Rgb& c);
+bool isLineColor(const Rgb& c);
+// Lit with the front material: warm, red above green. Lit with the back material: green above red.
+bool isFrontMaterial(const Rgb& c);
+bool isBackMaterial(const Rgb& c);
+
+int countPixels(const Image& image, bool (*test)(const Rgb&));
+int countDrawn(const Image& image); // everything but the background
+int countDifferent(const Image& a, const Image& b);
+
+// The first and last drawn column of a row, or an empty span.
+struct Span {
+    int first = -1;
+    int last = -2;
+    int length() const { return last - first + 1; }
+};
+Span drawnSpanOfRow(const Image& image, int y);
+Span drawnSpanOfColumn(const Image& image, int x);
+
+// A key pressed in the viewer, its report kept off the test output.
+void pressKey(unsigned char key);
+
+// The model-view turns that bring each side of an object centred on the origin to face the
+// default camera.
+struct FacingTurn {
+    const char* side;
+    GLdouble angle;
+    GLdouble axis[3];
+};
+extern const FacingTurn FACING_TURNS[6];
+const FacingTurn& facingTurn(const char* side); // "+x", "-x", ... "-z"
+
+// Draws the selected entry turned by the model-view rotation.
+Image drawTurned(const FacingTurn& turn);
+
+// An orthographic view whose near plane passes just in front of the origin, cutting open whatever
+// is centred there.
+void cutOpenAtTheOrigin();
 
 struct WindowPoint {
     double x, y, z; // GL window coordinates, z the depth in 0..1
@@ -36,18 +118,11 @@ int countPrimitives(const std::vector<FeedbackPrimitive>& primitives, GLenum tok
 WindowPoint projectToWindow(double x, double y, double z);
 // The same under a model-view matrix given in GL's column-major order.
 WindowPoint projectToWindow(const GLdouble modelview[16], double x, double y, double z);
+// The same in the fixed frame from which the moving plane draws its axes and its small cube,
+// whatever the camera does.
+WindowPoint projectInReferenceFrame(double x, double y, double z);
 
 // True if some pixel within `radius` of the point is within `tolerance` of `color`.
 bool nearbyPixelIs(const WindowPoint& point, const Rgb& color, int radius = 2, int tolerance = 10);
 // True if every pixel within `radius` of the point is background.
 bool nearbyPixelsAreBackground(const WindowPoint& point, int radius = 2);
-
-// The stacks and the model-view matrix, compared before and after a draw.
-struct StackState {
-    GLint attribDepth;
-    GLint modelviewDepth;
-    GLint matrixMode;
-    std::vector<GLfloat> modelview;
-};
-StackState stackState();
-void expectStackStateUnchanged(const StackState& before, const StackState& after);

@@ -1,7 +1,7 @@
 // The GLU quadric solids: passes, dimensions and orientation, tessellation, normals, culling and
 // the open ends, and the quadric object that lives for one draw.
 #include "objects/glu_quadric_spy.h"
-#include "objects/solids_fixture.h"
+#include "objects/object_probes.h"
 
 #include "core/camera.h"
 #include "core/viewer_state.h"
@@ -47,9 +47,7 @@ TEST_F(Quadrics, EachPassDrawsOnlyItsOwnPart) {
         selectObject(name);
         for (const PassCase& passes : PASS_CASES) {
             SCOPED_TRACE(::testing::Message() << name << ", " << passes);
-            viewer.filledFaces = passes.filledFaces;
-            viewer.showLines = passes.showLines;
-            const Image image = drawCheckingBracket();
+            const Image image = drawWithPasses(passes);
             const int lit = countPixels(image, isFrontMaterial);
             const int lines = countPixels(image, isLineColor);
             EXPECT_EQ(lit > 5000, passes.filledFaces) << lit << " lit pixels";
@@ -239,12 +237,7 @@ TEST_F(Quadrics, EveryDrawOwnsOneQuadricObject) {
         selectObject(name);
         for (const PassCase& passes : PASS_CASES) {
             SCOPED_TRACE(::testing::Message() << name << ", " << passes);
-            viewer.filledFaces = passes.filledFaces;
-            viewer.showLines = passes.showLines;
-            const int createdBefore = quadricSpy.created;
-            drawCheckingBracket();
-            EXPECT_EQ(quadricSpy.created, createdBefore + 1);
-            EXPECT_EQ(quadricSpy.deleted, quadricSpy.created);
+            expectTheDrawOwnsOneQuadric(passes);
         }
     }
 }

@@ -1,6 +1,6 @@
 // The rectangle and the cube built from six rectangles: passes, facing, unlit opaque face colours,
 // culling and the wire frame without hidden-line removal.
-#include "objects/solids_fixture.h"
+#include "objects/object_probes.h"
 
 #include "core/viewer_state.h"
 #include "objects/objects.h"
@@ -25,9 +25,7 @@ TEST_F(RectangleAndCube, EachPassDrawsOnlyItsOwnPart) {
         selectObject(name);
         for (const PassCase& passes : PASS_CASES) {
             SCOPED_TRACE(::testing::Message() << name << ", " << passes);
-            viewer.filledFaces = passes.filledFaces;
-            viewer.showLines = passes.showLines;
-            const Image image = drawCheckingBracket();
+            const Image image = drawWithPasses(passes);
             const Rgb centre = image.at(CENTRE_X, CENTRE_Y);
             if (passes.filledFaces) {
                 EXPECT_TRUE(std::string(name) == "Cubo" ? colorNear(centre, {128, 255, 128}, 2)

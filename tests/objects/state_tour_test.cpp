@@ -19,9 +19,9 @@ struct SwitchKey {
 };
 
 const SwitchKey SWITCH_KEYS[] = {
-    {'f', &ViewerState::filledFaces},  {'l', &ViewerState::showLines},
+    {'f', &ViewerState::filledFaces},   {'l', &ViewerState::showLines},
     {'s', &ViewerState::smoothShading}, {'a', &ViewerState::antialiasing},
-    {'t', &ViewerState::transparency}, {'k', &ViewerState::scissorTest},
+    {'t', &ViewerState::transparency},  {'k', &ViewerState::scissorTest},
     {'p', &ViewerState::perspective},
 };
 constexpr int SWITCH_COUNT = sizeof SWITCH_KEYS / sizeof SWITCH_KEYS[0];
@@ -34,21 +34,20 @@ const std::string ALWAYS_DRAWN[] = {"BezierCurve", "ColorCube", "Plano Movil"};
 // Fewer pixels than this is no object: even a lines-only outline covers hundreds.
 constexpr int MIN_VISIBLE_PIXELS = 50;
 
-const char* const GL_ERROR_NAMES[] = {"GL_INVALID_ENUM",     "GL_INVALID_VALUE",
+const char* const GL_ERROR_NAMES[] = {"GL_INVALID_ENUM",      "GL_INVALID_VALUE",
                                       "GL_INVALID_OPERATION", "GL_STACK_OVERFLOW",
-                                      "GL_STACK_UNDERFLOW",  "GL_OUT_OF_MEMORY"};
+                                      "GL_STACK_UNDERFLOW",   "GL_OUT_OF_MEMORY"};
 
 // What every object must give back: its bracket undoes all it changes.
 const GLenum CAPABILITIES[] = {
-    GL_LIGHTING,       GL_CULL_FACE,       GL_DEPTH_TEST,      GL_NORMALIZE,
-    GL_AUTO_NORMAL,    GL_COLOR_MATERIAL,  GL_BLEND,           GL_SCISSOR_TEST,
-    GL_POINT_SMOOTH,   GL_LINE_SMOOTH,     GL_POLYGON_SMOOTH,  GL_POLYGON_OFFSET_FILL,
-    GL_MAP1_VERTEX_3,  GL_MAP1_COLOR_4,    GL_MAP2_VERTEX_3,
+    GL_LIGHTING,      GL_CULL_FACE,      GL_DEPTH_TEST,     GL_NORMALIZE,
+    GL_AUTO_NORMAL,   GL_COLOR_MATERIAL, GL_BLEND,          GL_SCISSOR_TEST,
+    GL_POINT_SMOOTH,  GL_LINE_SMOOTH,    GL_POLYGON_SMOOTH, GL_POLYGON_OFFSET_FILL,
+    GL_MAP1_VERTEX_3, GL_MAP1_COLOR_4,   GL_MAP2_VERTEX_3,
 };
 const GLenum INTEGERS[] = {
-    GL_ATTRIB_STACK_DEPTH, GL_MODELVIEW_STACK_DEPTH, GL_PROJECTION_STACK_DEPTH,
-    GL_MATRIX_MODE,        GL_FRONT_FACE,            GL_SHADE_MODEL,
-    GL_DEPTH_WRITEMASK,    GL_DEPTH_FUNC,
+    GL_ATTRIB_STACK_DEPTH, GL_MODELVIEW_STACK_DEPTH, GL_PROJECTION_STACK_DEPTH, GL_MATRIX_MODE,
+    GL_FRONT_FACE,         GL_SHADE_MODEL,           GL_DEPTH_WRITEMASK,        GL_DEPTH_FUNC,
 };
 
 struct GlFingerprint {
@@ -108,8 +107,8 @@ bool namesGlError(const std::string& line) {
 
 // Bit b of a Gray code flips between consecutive combinations: one key press per step.
 int switchFlippedAt(int combination) {
-    const int changed = (combination ^ (combination >> 1)) ^
-                        ((combination - 1) ^ ((combination - 1) >> 1));
+    const int changed =
+        (combination ^ (combination >> 1)) ^ ((combination - 1) ^ ((combination - 1) >> 1));
     int bit = 0;
     while ((changed >> bit) != 1) {
         ++bit;
@@ -155,8 +154,8 @@ class StateTour : public ViewerTest, public ::testing::WithParamInterface<int> {
         ASSERT_EQ(glGetError(), GLenum(GL_NO_ERROR)) << "raised by the draw, " << context;
         const GlFingerprint after = fingerprint();
         ASSERT_EQ(after, before) << context;
-        EXPECT_EQ(viewer.filledFaces, filledFacesBefore) << "the draw left filledFaces changed, "
-                                                         << context;
+        EXPECT_EQ(viewer.filledFaces, filledFacesBefore)
+            << "the draw left filledFaces changed, " << context;
 
         const int w = viewer.windowWidth;
         const int h = viewer.windowHeight;

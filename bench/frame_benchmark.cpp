@@ -1,0 +1,233 @@
+// Frame benchmark of one edition, in a real window on the current X server:
+//  - for every catalogue entry at two levels of detail, the cost of one viewer frame (clear,
+//    showObject(0), glFinish) against the same object's GL work issued bare, measured in
+//    alternation so that both meet the same machine;
+//  - the resident memory after 1,000 and after 20,000 unpaced frames (renderFrame, swap
+//    included) of the finger and of the NURBS surface.
+// A table of the figures and their bounds follows Google Benchmark's own report; the exit status
+// is 1 when a bound is not met.
+#include "bare_objects.h"
+
+#include "core/frame_loop.h"
+#include "core/startup.h"
+#include "core/viewer_state.h"
+#include "editions/edition.h"
+#include "objects/catalogue.h"
+
+#include <GL/freeglut.h>
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+const int DETAIL_LEVELS[] = {16, 64};
+constexpr double MAX_OVERHEAD_RATIO = 1.05;
+constexpr int EARLY_FRAMES = 1000;
+constexpr int LATE_FRAMES = 20000;
+// Growth of the resident memory between the two readings that still counts as noise.
+constexpr long MAX_GROWTH_KB = 512;
+const char* const MEMORY_OBJECTS[] = {"Dedo", "NurbsSurface"};
+
+using Clock = std::chrono::steady_clock;
+
+struct FrameResult {
+    std::string name;
+    int detailLevel;
+    double viewerMs;
+    double bareMs;
+};
+
+struct MemoryResult {
+    std::string name;
+    long earlyKb;
+    long lateKb;
+};
+
+// Google Benchmark runs a benchmark several times while it settles the iteration count; the
+// last run, the longest, is the one kept.
+std::map<std::string, FrameResult> frameResults;
+std::vector<std::string> frameOrder;
+std::vector<MemoryResult> memoryResults;
+constexpr int WARM_UP_FRAMES = 3; // the driver compiles its code for a new state at first use
+
+double msSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+long residentKb() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind("VmRSS:", 0) == 0) {
+            return std::stol(line.substr(6));
+        }
+    }
+    return -1;
+}
+
+int catalogueIndex(const std::string& name) {
+    for (int i = 0; i < EDITION.objectCount; ++i) {
+        if (name == EDITION.catalogue[i].name) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+double timeViewerFrame() {
+    const Clock::time_point start = Clock::now();
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    showObject(0);
+    glFinish();
+    return msSince(start);
+}
+
+double timeBareFrame(BareDraw draw, int detailLevel) {
+    const Clock::time_point start = Clock::now();
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    draw(detailLevel);
+    glFinish();
+    return msSince(start);
+}
+
+// Each iteration times one viewer frame and one bare frame, in alternating order; the reported
+// time is the viewer's, the counters compare the medians.
+void frameBenchmark(benchmark::State& state, int object, int detailLevel) {
+    const std::string name = EDITION.catalogue[object].name;
+    const BareDraw bare = bareDrawFor(name);
+    if (bare == nullptr) {
+        state.SkipWithError(("no bare version of " + name).c_str());
+        return;
+    }
+    viewer.currentObject = object;
+    viewer.detailLevel = detailLevel;
+    for (int i = 0; i < WARM_UP_FRAMES; ++i) {
+        timeViewerFrame();
+        timeBareFrame(bare, detailLevel);
+    }
+    std::vector<double> viewerMs, bareMs;
+    bool viewerFirst = true;
+    for (auto _ : state) {
+        double v = 0, b = 0;
+        if (viewerFirst) {
+            v = timeViewerFrame();
+            b = timeBareFrame(bare, detailLevel);
+        } else {
+            b = timeBareFrame(bare, detailLevel);
+            v = timeViewerFrame();
+        }
+        viewerFirst = !viewerFirst;
+        viewerMs.push_back(v);
+        bareMs.push_back(b);
+        state.SetIterationTime(v / 1000.0);
+    }
+    const FrameResult result = {name, detailLevel, median(viewerMs), median(bareMs)};
+    state.counters["viewer_ms"] = result.viewerMs;
+    state.counters["bare_ms"] = result.bareMs;
+    state.counters["ratio"] = result.viewerMs / result.bareMs;
+    const std::string key = name + "/" + std::to_string(detailLevel);
+    if (frameResults.count(key) == 0) {
+        frameOrder.push_back(key);
+    }
+    frameResults[key] = result;
+}
+
+void memoryBenchmark(benchmark::State& state, int object) {
+    viewer.currentObject = object;
+    viewer.detailLevel = EDITION.defaultDetailLevel;
+    for (auto _ : state) {
+        long earlyKb = 0;
+        for (int frame = 1; frame <= LATE_FRAMES; ++frame) {
+            renderFrame();
+            if (frame == EARLY_FRAMES) {
+                glFinish();
+                earlyKb = residentKb();
+            }
+        }
+        glFinish();
+        const long lateKb = residentKb();
+        state.counters["rss_1000_kB"] = double(earlyKb);
+        state.counters["rss_20000_kB"] = double(lateKb);
+        memoryResults.push_back({EDITION.catalogue[object].name, earlyKb, lateKb});
+    }
+}
+
+void registerBenchmarks() {
+    for (int object = 0; object < EDITION.objectCount; ++object) {
+        for (int detailLevel : DETAIL_LEVELS) {
+            const std::string name = std::string("Frame/") + EDITION.catalogue[object].name +
+                                     "/detail:" + std::to_string(detailLevel);
+            benchmark::RegisterBenchmark(name.c_str(), frameBenchmark, object, detailLevel)
+                ->UseManualTime()
+                ->MinTime(0.5)
+                ->Unit(benchmark::kMillisecond);
+        }
+    }
+    for (const char* object : MEMORY_OBJECTS) {
+        const std::string name = std::string("ResidentMemory/") + object;
+        benchmark::RegisterBenchmark(name.c_str(), memoryBenchmark, catalogueIndex(object))
+            ->Iterations(1)
+            ->Unit(benchmark::kMillisecond);
+    }
+}
+
+// The window is mapped and has had its first reshape before anything is measured.
+void openViewerWindow(int* argc, char** argv) {
+    glutInit(argc, argv);
+    viewer.infoOutput = false;
+    initViewer();
+    for (int i = 0; i < 100; ++i) {
+        glutMainLoopEvent();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+}
+
+bool printSummary(const char* edition) {
+    bool met = true;
+    std::printf("\n%s: one frame (clear, showObject(0), glFinish) against the bare GL work, "
+                "medians\n",
+                edition);
+    std::printf("%-14s %6s %11s %11s %7s\n", "object", "detail", "viewer ms", "bare ms", "ratio");
+    for (const std::string& key : frameOrder) {
+        const FrameResult& r = frameResults[key];
+        const double ratio = r.viewerMs / r.bareMs;
+        const bool ok = ratio < MAX_OVERHEAD_RATIO;
+        met = met && ok;
+        std::printf("%-14s %6d %11.3f %11.3f %7.3f%s\n", r.name.c_str(), r.detailLevel, r.viewerMs,
+                    r.bareMs, ratio, ok ? "" : "  over the bound");
+    }
+    std::printf("bound: ratio under %.2f\n\n", MAX_OVERHEAD_RATIO);
+    std::printf("%s: resident memory after %d and after %d unpaced frames\n", edition, EARLY_FRAMES,
+                LATE_FRAMES);
+    for (const MemoryResult& r : memoryResults) {
+        const long growth = r.lateKb - r.earlyKb;
+        const bool ok = growth <= MAX_GROWTH_KB;
+        met = met && ok;
+        std::printf("%-14s %8ld kB %8ld kB  growth %5ld kB%s\n", r.name.c_str(), r.earlyKb,
+                    r.lateKb, growth, ok ? "" : "  over the bound");
+    }
+    std::printf("bound: growth at most %ld kB\n", MAX_GROWTH_KB);
+    return met;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    openViewerWindow(&argc, argv);
+    benchmark::Initialize(&argc, argv);
+    registerBenchmarks();
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return printSummary(VISTAL_BENCH_EDITION) ? 0 : 1;
+}
