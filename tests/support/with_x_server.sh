@@ -3,7 +3,9 @@
 # tests sending real input never share a pointer or a keyboard focus with another test.
 set -u
 display_file=$(mktemp)
-Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x1024x24 3>"$display_file" 2>/dev/null &
+# -noreset: by default Xvfb resets when its last client leaves, and a test process that connects
+# during the reset fails to open the display; tests come and go by the hundred here.
+Xvfb -displayfd 3 -nolisten tcp -noreset -screen 0 1280x1024x24 3>"$display_file" 2>/dev/null &
 server=$!
 for _ in $(seq 1 200); do
     [ -s "$display_file" ] && break
