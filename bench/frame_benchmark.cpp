@@ -32,7 +32,7 @@ constexpr double MAX_OVERHEAD_RATIO = 1.05;
 constexpr int EARLY_FRAMES = 1000;
 constexpr int LATE_FRAMES = 20000;
 // Growth of the resident memory between the two readings that still counts as noise.
-constexpr long MAX_GROWTH_KB = 512;
+constexpr long MAX_GROWTH_KB = 256;
 const char* const MEMORY_OBJECTS[] = {"Dedo", "NurbsSurface"};
 
 using Clock = std::chrono::steady_clock;
@@ -42,6 +42,7 @@ struct FrameResult {
     int detailLevel;
     double viewerMs;
     double bareMs;
+    double ratio;
 };
 
 struct MemoryResult {
@@ -102,7 +103,9 @@ double timeBareFrame(BareDraw draw, int detailLevel) {
 }
 
 // Each iteration times one viewer frame and one bare frame, in alternating order; the reported
-// time is the viewer's, the counters compare the medians.
+// time is the viewer's. The ratio is the median of the ratios within each pair: the two frames of
+// a pair meet the same machine, so what the rasteriser's threads add to one frame or the next
+// cancels out.
 void frameBenchmark(benchmark::State& state, int object, int detailLevel) {
     const std::string name = EDITION.catalogue[object].name;
     const BareDraw bare = bareDrawFor(name);
@@ -116,7 +119,7 @@ void frameBenchmark(benchmark::State& state, int object, int detailLevel) {
         timeViewerFrame();
         timeBareFrame(bare, detailLevel);
     }
-    std::vector<double> viewerMs, bareMs;
+    std::vector<double> viewerMs, bareMs, ratios;
     bool viewerFirst = true;
     for (auto _ : state) {
         double v = 0, b = 0;
@@ -130,12 +133,14 @@ void frameBenchmark(benchmark::State& state, int object, int detailLevel) {
         viewerFirst = !viewerFirst;
         viewerMs.push_back(v);
         bareMs.push_back(b);
+        ratios.push_back(v / b);
         state.SetIterationTime(v / 1000.0);
     }
-    const FrameResult result = {name, detailLevel, median(viewerMs), median(bareMs)};
+    const FrameResult result = {name, detailLevel, median(viewerMs), median(bareMs),
+                                median(ratios)};
     state.counters["viewer_ms"] = result.viewerMs;
     state.counters["bare_ms"] = result.bareMs;
-    state.counters["ratio"] = result.viewerMs / result.bareMs;
+    state.counters["ratio"] = result.ratio;
     const std::string key = name + "/" + std::to_string(detailLevel);
     if (frameResults.count(key) == 0) {
         frameOrder.push_back(key);
@@ -170,7 +175,7 @@ void registerBenchmarks() {
                                      "/detail:" + std::to_string(detailLevel);
             benchmark::RegisterBenchmark(name.c_str(), frameBenchmark, object, detailLevel)
                 ->UseManualTime()
-                ->MinTime(0.5)
+                ->MinTime(1.0)
                 ->Unit(benchmark::kMillisecond);
         }
     }
@@ -195,17 +200,16 @@ void openViewerWindow(int* argc, char** argv) {
 
 bool printSummary(const char* edition) {
     bool met = true;
-    std::printf("\n%s: one frame (clear, showObject(0), glFinish) against the bare GL work, "
-                "medians\n",
+    std::printf("\n%s: one frame (clear, showObject(0), glFinish) against the bare GL work; "
+                "medians, the ratio that of the alternating pairs\n",
                 edition);
     std::printf("%-14s %6s %11s %11s %7s\n", "object", "detail", "viewer ms", "bare ms", "ratio");
     for (const std::string& key : frameOrder) {
         const FrameResult& r = frameResults[key];
-        const double ratio = r.viewerMs / r.bareMs;
-        const bool ok = ratio < MAX_OVERHEAD_RATIO;
+        const bool ok = r.ratio < MAX_OVERHEAD_RATIO;
         met = met && ok;
         std::printf("%-14s %6d %11.3f %11.3f %7.3f%s\n", r.name.c_str(), r.detailLevel, r.viewerMs,
-                    r.bareMs, ratio, ok ? "" : "  over the bound");
+                    r.bareMs, r.ratio, ok ? "" : "  over the bound");
     }
     std::printf("bound: ratio under %.2f\n\n", MAX_OVERHEAD_RATIO);
     std::printf("%s: resident memory after %d and after %d unpaced frames\n", edition, EARLY_FRAMES,

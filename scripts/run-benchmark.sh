@@ -3,7 +3,7 @@
 # own: the frame cost of every catalogue entry against its bare GL work and the resident memory
 # over long runs, for both programs, then start-up, processor time at rest and pacing of the
 # programs as processes. Each part ends with a table of its figures and bounds; the script fails
-# when a bound is not met. Run it on an otherwise idle machine: it takes about seven minutes.
+# when a bound is not met. Run it on an otherwise idle machine: it takes about ten minutes.
 set -eu
 cd "$(dirname "$0")/.."
 
