@@ -7,19 +7,19 @@
 // A table of the figures and their bounds follows Google Benchmark's own report; the exit status
 // is 1 when a bound is not met.
 #include "bare_objects.h"
+#include "median.h"
 
 #include "core/frame_loop.h"
 #include "core/startup.h"
 #include "core/viewer_state.h"
 #include "editions/edition.h"
 #include "objects/catalogue.h"
+#include "support/proc_status.h"
 
 #include <GL/freeglut.h>
-#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdio>
-#include <fstream>
 #include <map>
 #include <string>
 #include <thread>
@@ -60,21 +60,6 @@ constexpr int WARM_UP_FRAMES = 3; // the driver compiles its code for a new stat
 
 double msSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
-long residentKb() {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.rfind("VmRSS:", 0) == 0) {
-            return std::stol(line.substr(6));
-        }
-    }
-    return -1;
 }
 
 int catalogueIndex(const std::string& name) {
@@ -157,11 +142,11 @@ void memoryBenchmark(benchmark::State& state, int object) {
             renderFrame();
             if (frame == EARLY_FRAMES) {
                 glFinish();
-                earlyKb = residentKb();
+                earlyKb = residentKb("self");
             }
         }
         glFinish();
-        const long lateKb = residentKb();
+        const long lateKb = residentKb("self");
         state.counters["rss_1000_kB"] = double(earlyKb);
         state.counters["rss_20000_kB"] = double(lateKb);
         memoryResults.push_back({EDITION.catalogue[object].name, earlyKb, lateKb});

@@ -6,9 +6,9 @@
 //  - the ms/frame reports of both programs spinning at the default interval of 20 ms.
 // A table of the figures and their bounds follows Google Benchmark's own report; the exit status
 // is 1 when a bound is not met. Run it on an otherwise idle machine.
+#include "median.h"
 #include "support/x_session.h"
 
-#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdio>
@@ -62,11 +62,6 @@ StartupResult startupResult;
 std::vector<RestResult> restResults;
 double bareRestCpuMs = -1;
 std::vector<PacingResult> pacingResults;
-
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
 
 // Wall time from spawning the probe to its exit at the first swap; its console goes nowhere.
 double runProbeMs(const char* path) {

@@ -14,7 +14,7 @@ std::vector<GLfloat> matrix(GLenum which) {
     return glFloats(which, 16);
 }
 
-// Column-major glFrustum / glOrtho matrices, as the GL specification defines them.
+// The glFrustum and glOrtho matrices written out by hand, column-major as GL stores them.
 std::vector<GLfloat> frustum(double l, double r, double b, double t, double n, double f) {
     return {float(2 * n / (r - l)),
             0,

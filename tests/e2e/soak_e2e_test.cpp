@@ -3,6 +3,7 @@
 // Afterwards it still answers, has named no GL error, has not grown while the same input was
 // repeated once more and exits cleanly.
 // VISTAL_SOAK_SECONDS sets the time per program; VISTAL_SOAK_SEED replays the seed a run printed.
+#include "support/proc_status.h"
 #include "support/x_session.h"
 
 #include <gtest/gtest.h>
@@ -10,7 +11,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
-#include <fstream>
 #include <iostream>
 #include <map>
 #include <random>
@@ -70,16 +70,6 @@ int soakSeconds() {
 unsigned soakSeed() {
     const char* text = std::getenv("VISTAL_SOAK_SEED");
     return text != nullptr ? unsigned(std::strtoul(text, nullptr, 10)) : std::random_device{}();
-}
-
-long residentKb(int pid) {
-    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.rfind("VmRSS:", 0) == 0) {
-            return std::atol(line.c_str() + 6);
-        }
-    }
-    return -1;
 }
 
 std::vector<std::string> linesAfter(const std::string& output, size_t from) {
@@ -242,7 +232,7 @@ class RandomInput {
 // Resident memory once the viewer has handled what it was sent.
 long settledResidentKb(ViewerProcess& viewer) {
     viewer.settle(SETTLE_MS);
-    return residentKb(viewer.pid());
+    return residentKb(std::to_string(viewer.pid()));
 }
 
 // The same input runs in passes from the same key state. The first passes warm up: the GL driver
