@@ -1,11 +1,12 @@
 #!/bin/sh
-# The Debian package as a user gets it: CPack builds the .deb from the build tree, dpkg-deb
-# unpacks it into a scratch root, its contents and control fields are checked, and both unpacked
-# programs are run on an X server of their own to their first frame.
+# The Debian package as a user gets it: CPack builds the .deb from the build tree, lintian checks
+# it, dpkg-deb unpacks it into a scratch root, its contents and control fields are checked, and
+# both unpacked programs are run on an X server of their own to their first frame.
 # Usage: deb_package_test.sh BUILD_DIR WITH_X_SERVER
 set -u
 build_dir=$1
 with_x_server=$2
+source_dir=$(cd "$(dirname "$0")/../.." && pwd)
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
@@ -29,6 +30,16 @@ fi
 deb=$1
 root="$scratch/root"
 dpkg-deb -x "$deb" "$root" || { echo "FAIL: dpkg-deb -x"; exit 1; }
+version=$(dpkg-deb -f "$deb" Version)
+
+# Debian's package checker: any error or warning fails. No tag is overridden; where one is ever
+# needed, its override says why.
+if ! command -v lintian >/dev/null; then
+    fail "lintian is not installed (scripts/install-deps.sh installs it)"
+elif ! lintian --fail-on error,warning "$deb" >"$scratch/lintian.log" 2>&1; then
+    grep -v 'running with root privileges' "$scratch/lintian.log"
+    fail "lintian reports errors or warnings"
+fi
 
 # Control fields. Depends comes from dpkg-shlibdeps: the GL (GLVND's libOpenGL or libGL), GLU and
 # freeglut run-time packages must all be named.
@@ -56,22 +67,53 @@ for program in vistal vistal_colormat; do
         fail "usr/share/man/man1/$program.1.gz missing"
     fi
 
-    entry="$root/usr/share/applications/$program.desktop"
+    id=org.example.$program
+    entry="$root/usr/share/applications/$id.desktop"
     if [ -f "$entry" ]; then
         problems=$(desktop-file-validate "$entry" 2>&1 | grep -E 'error|warning')
         [ -z "$problems" ] || fail "desktop entry of $program: $problems"
-        grep -qx "Exec=$program" "$entry" || fail "$program.desktop does not run $program"
-        grep -qx "Terminal=true" "$entry" || fail "$program.desktop does not start a terminal"
+        grep -qx "Exec=$program" "$entry" || fail "$id.desktop does not run $program"
+        grep -qx "Terminal=true" "$entry" || fail "$id.desktop does not start a terminal"
         for category in Education Graphics; do
-            grep -Eq "^Categories=(.*;)?$category;" "$entry" || fail "$program.desktop lacks $category"
+            grep -Eq "^Categories=(.*;)?$category;" "$entry" || fail "$id.desktop lacks $category"
         done
         icon=$(sed -n 's/^Icon=//p' "$entry")
         [ -f "$root/usr/share/icons/hicolor/scalable/apps/$icon.svg" ] ||
-            fail "$program.desktop names icon '$icon', which the package does not hold"
+            fail "$id.desktop names icon '$icon', which the package does not hold"
     else
-        fail "usr/share/applications/$program.desktop missing"
+        fail "usr/share/applications/$id.desktop missing"
+    fi
+
+    metainfo="$root/usr/share/metainfo/$id.metainfo.xml"
+    if [ -f "$metainfo" ]; then
+        problems=$(appstreamcli validate --no-net --strict "$metainfo" 2>&1) ||
+            fail "AppStream metadata of $program: $problems"
+        grep -q "<binary>$program</binary>" "$metainfo" || fail "$id.metainfo.xml does not name $program"
+        grep -q "<release version=\"$version\"" "$metainfo" ||
+            fail "$id.metainfo.xml lists no release $version"
+    else
+        fail "usr/share/metainfo/$id.metainfo.xml missing"
     fi
 done
+# The tree as a whole: each metainfo file's launchable names a desktop entry that is installed.
+problems=$(appstreamcli validate-tree --no-net --strict "$root" 2>&1) ||
+    fail "AppStream metadata and desktop entries do not agree: $problems"
+
+# The licence, and the copyright file and changelog in Debian's formats.
+doc="$root/usr/share/doc/vistal"
+cmp -s "$source_dir/LICENSE" "$doc/LICENSE" || fail "usr/share/doc/vistal/LICENSE is not LICENSE"
+# The copyright file's licence paragraph, unindented, is the text after LICENSE's copyright line.
+sed -n '/^License: Expat$/,$p' "$doc/copyright" | tail -n +2 | sed 's/^ //; s/^\.$//' \
+    >"$scratch/licence-in-copyright"
+sed '1,/^Copyright /d' "$source_dir/LICENSE" | sed '/./,$!d' >"$scratch/licence-text"
+cmp -s "$scratch/licence-text" "$scratch/licence-in-copyright" ||
+    fail "the licence in usr/share/doc/vistal/copyright is not the text of LICENSE"
+if gzip -dc "$doc/changelog.gz" >"$scratch/changelog" 2>/dev/null; then
+    [ "$(dpkg-parsechangelog -l "$scratch/changelog" -S Version)" = "$version" ] ||
+        fail "the changelog's newest entry is not version $version"
+else
+    fail "usr/share/doc/vistal/changelog.gz missing or not compressed"
+fi
 svg="$root/usr/share/icons/hicolor/scalable/apps/vistal.svg"
 [ -f "$svg" ] && { grep -q '<svg' "$svg" || fail "vistal.svg is not an SVG image"; }
 png="$root/usr/share/icons/hicolor/48x48/apps/vistal.png"
@@ -121,4 +163,5 @@ if [ "$failures" -ne 0 ]; then
     echo "$failures check(s) failed"
     exit 1
 fi
-echo "The package holds both programs, their man pages and desktop entries and the icon; both run."
+echo "lintian accepts the package; it holds both programs, their man pages, desktop entries and"
+echo "AppStream metadata, the icon, the licence, copyright file and changelog; both programs run."
