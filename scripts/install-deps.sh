@@ -1,12 +1,36 @@
 #!/bin/sh
-# Installs what building, running and testing the viewers needs, where it is missing (Debian).
+# Installs the Debian packages of the named groups where they are missing; with no group, all of
+# them (what building, testing, benchmarking and the gallery need).
+#   build     compiling and running the viewers: the compiler, CMake, make, GL, GLU and freeglut
+#   headless  running a viewer without a display (scripts/run-viewer.sh): Xvfb, xwininfo, import
+#   test      the rest of the test command: GoogleTest and Google Benchmark, the X11 and XTest
+#             headers, the formatting, lint, leak, packaging and input tools, the extra compilers
+# Without root it names the missing packages of those groups and stops; other groups are not
+# looked at, so nothing that is not needed stops it.
+# Usage: scripts/install-deps.sh [build|headless|test]...
 set -eu
-PACKAGES="g++ cmake make pkg-config freeglut3-dev libglu1-mesa-dev libgl1-mesa-dev libx11-dev
-libxtst-dev libgtest-dev libbenchmark-dev xvfb xauth x11-utils imagemagick clang-format valgrind
-dpkg-dev file groff-base desktop-file-utils xdotool clang-tidy"
+
+BUILD="g++ cmake make freeglut3-dev libglu1-mesa-dev libgl1-mesa-dev"
+HEADLESS="xvfb x11-utils imagemagick"
+TEST="libx11-dev libxtst-dev libgtest-dev libbenchmark-dev xdotool clang-format clang-tidy
+valgrind dpkg-dev file groff-base desktop-file-utils lintian appstream g++-11 clang-14 optipng"
+
+[ $# -eq 0 ] && set -- build headless test
+packages=""
+for group in "$@"; do
+    case $group in
+    build) packages="$packages $BUILD" ;;
+    headless) packages="$packages $HEADLESS" ;;
+    test) packages="$packages $TEST" ;;
+    *)
+        echo "install-deps.sh: unknown group '$group' (build, headless, test)" >&2
+        exit 2
+        ;;
+    esac
+done
 
 missing=""
-for package in $PACKAGES; do
+for package in $packages; do
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "ok installed" ||
         missing="$missing $package"
 done

@@ -3,13 +3,53 @@
 # the viewer under Xvfb for a few seconds, keeps its console and saves a screenshot in out/.
 set -eu
 cd "$(dirname "$0")/.."
-program=${1:-vistal}
+PROGRAMS="vistal vistal_colormat"
+HEADLESS_SECONDS=3
 
-scripts/install-deps.sh
+usage() {
+    cat <<EOF
+Usage: scripts/run-viewer.sh [PROGRAM]
+
+Builds PROGRAM in build/ and runs it. PROGRAM is one of: $PROGRAMS
+(vistal when none is named). Packages that building and running need are installed
+where missing when run as root; otherwise they are named and nothing is built.
+
+With an X display (DISPLAY set) the viewer opens its window there and runs until it
+is closed (Escape, Alt+F4 or the menu's exit entry).
+Without one it runs under Xvfb for $HEADLESS_SECONDS seconds and leaves its console output in
+out/PROGRAM-console.txt and a screenshot of its window in out/PROGRAM.png.
+EOF
+}
+
+# A display counts when DISPLAY is set and, where xdpyinfo is at hand to ask, answers.
+have_display() {
+    [ -n "${DISPLAY:-}" ] || return 1
+    command -v xdpyinfo >/dev/null || return 0
+    xdpyinfo >/dev/null 2>&1
+}
+
+case "${1:-}" in
+-h | --help)
+    usage
+    exit 0
+    ;;
+esac
+program=${1-vistal}
+if [ $# -gt 1 ] || ! echo " $PROGRAMS " | grep -q " $program "; then
+    echo "run-viewer.sh: unknown program '$*'; the programs are: $PROGRAMS" >&2
+    echo "scripts/run-viewer.sh --help tells more." >&2
+    exit 2
+fi
+
+if have_display; then
+    scripts/install-deps.sh build
+else
+    scripts/install-deps.sh build headless
+fi
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DVISTAL_TESTS=OFF >/dev/null
 cmake --build build -j"$(nproc)" --target "$program"
 
-if [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1; then
+if have_display; then
     exec "build/$program"
 fi
 
@@ -19,11 +59,11 @@ screenshot="out/$program.png"
 tests/support/with_x_server.sh sh -c '
     "$1" >"$2" 2>&1 &
     viewer=$!
-    sleep 3
+    sleep "$4"
     window=$(xwininfo -name "Objetos en Glut" | sed -n "s/.*Window id: \(0x[0-9a-f]*\).*/\1/p")
     import -window "$window" "$3"
     kill "$viewer"
-' viewer "build/$program" "$console" "$screenshot"
-echo "No X display: ran $program under Xvfb for 3 seconds."
+' viewer "build/$program" "$console" "$screenshot" "$HEADLESS_SECONDS"
+echo "No X display: ran $program under Xvfb for $HEADLESS_SECONDS seconds."
 echo "Console output: $console"
 echo "Screenshot:     $screenshot"

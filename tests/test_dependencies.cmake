@@ -1,0 +1,31 @@
+# Decides whether the test suite is built, as CTest's own BUILD_TESTING convention does: with
+# VISTAL_TESTS=AUTO (the default) it is built when GoogleTest and the X11 and XTest development
+# files are found, and configuring says in one line why it was skipped; VISTAL_TESTS=ON makes them
+# required, so that a tree meant for testing cannot silently lose its tests; OFF leaves it out.
+# Sets VISTAL_BUILD_TESTS.
+string(TOUPPER "${VISTAL_TESTS}" tests_wanted)
+set(VISTAL_BUILD_TESTS OFF)
+if(tests_wanted STREQUAL "AUTO")
+    find_package(GTest QUIET)
+    find_package(X11 QUIET)
+    set(missing "")
+    if(NOT GTest_FOUND)
+        list(APPEND missing "GoogleTest (libgtest-dev)")
+    endif()
+    if(NOT X11_FOUND OR NOT X11_Xtst_FOUND)
+        list(APPEND missing "the X11 and XTest development files (libx11-dev, libxtst-dev)")
+    endif()
+    if(missing)
+        list(JOIN missing " and " missing)
+        message(STATUS "Tests skipped: ${missing} not found; -DVISTAL_TESTS=ON requires them")
+    else()
+        set(VISTAL_BUILD_TESTS ON)
+    endif()
+elseif(VISTAL_TESTS)
+    find_package(GTest REQUIRED)
+    find_package(X11 REQUIRED)
+    if(NOT X11_Xtst_FOUND)
+        message(FATAL_ERROR "VISTAL_TESTS=ON needs the XTest development files (libxtst-dev)")
+    endif()
+    set(VISTAL_BUILD_TESTS ON)
+endif()
