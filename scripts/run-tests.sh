@@ -1,7 +1,7 @@
 #!/bin/sh
 # Installs what is missing, builds with warnings as errors (once plainly, once with the
-# sanitizers) and runs the whole suite on the real GL stack (Mesa, GLU, freeglut) under an Xvfb
-# server of its own.
+# sanitizers, and the programs alone with g++ 11 and clang 14) and runs the whole suite on the
+# real GL stack (Mesa, GLU, freeglut) under an Xvfb server of its own.
 set -eu
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
@@ -18,6 +18,16 @@ cmake --build build-tests -j"$jobs"
 cmake -S . -B build-tests-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVISTAL_WERROR=ON \
     -DVISTAL_SANITIZE=ON >/dev/null
 cmake --build build-tests-asan -j"$jobs"
+
+# The programs and their library, warning-free, with the other compilers a lab may have: g++ 11
+# (Ubuntu 22.04's) and clang 14. Building is the check; the suite runs on the builds above.
+build_programs_with() {
+    cmake -S . -B "$1" -DCMAKE_CXX_COMPILER="$2" -DCMAKE_BUILD_TYPE=Release -DVISTAL_WERROR=ON \
+        -DVISTAL_TESTS=OFF >/dev/null
+    cmake --build "$1" -j"$jobs" --target vistal vistal_colormat
+}
+build_programs_with build-gcc11 g++-11
+build_programs_with build-clang14 clang++-14
 
 # The suite runs twice, on both of Mesa's software rasterisers so that no test is tuned to one:
 # the normal build (with the valgrind leak check) on llvmpipe, the build with AddressSanitizer and
