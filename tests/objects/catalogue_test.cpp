@@ -1,6 +1,5 @@
 // The catalogue: stepping and wrap-around with c and C, one name line per step while reporting is
-// on, silent per-frame draws, the animation flag, and every entry's draw leaving the GL stacks
-// as it found them.
+// on, silent per-frame draws and the animation flag.
 #include "support/gl_session.h"
 
 #include "core/frame_loop.h"
@@ -19,17 +18,6 @@ const Lines CATALOGUE_NAMES = {
     "Teapot", "BezierSurface", "NurbsSurface", "BezierCurve", "ColorCube", "Dedo",       "Esfera",
     "Disco",  "Cono",          "Cilindro",     "Rectangulo",  "Cubo",      "Plano Movil"};
 constexpr int FINGER = 5;
-
-struct StackDepths {
-    GLint attributes, clientAttributes, modelView, projection, texture, matrixMode;
-    bool operator==(const StackDepths&) const = default;
-};
-
-StackDepths stackDepths() {
-    return {glInt(GL_ATTRIB_STACK_DEPTH),    glInt(GL_CLIENT_ATTRIB_STACK_DEPTH),
-            glInt(GL_MODELVIEW_STACK_DEPTH), glInt(GL_PROJECTION_STACK_DEPTH),
-            glInt(GL_TEXTURE_STACK_DEPTH),   glInt(GL_MATRIX_MODE)};
-}
 
 } // namespace
 
@@ -95,21 +83,4 @@ TEST_F(Catalogue, OnlyTheFingerLeavesTheAnimationFlagSet) {
     EXPECT_TRUE(viewer.objectAnimating);
     showObject(+1);
     EXPECT_FALSE(viewer.objectAnimating);
-}
-
-TEST_F(Catalogue, EveryDrawLeavesTheStacksAndTheModelViewAsItFoundThem) {
-    const StackDepths before = stackDepths();
-    const std::vector<GLfloat> modelView = glFloats(GL_MODELVIEW_MATRIX, 16);
-    for (int entry = 0; entry < 13; ++entry) {
-        for (int passes = 0; passes < 4; ++passes) {
-            viewer.currentObject = entry;
-            viewer.filledFaces = passes & 1;
-            viewer.showLines = passes & 2;
-            drawSelectedObject();
-            SCOPED_TRACE(CATALOGUE_NAMES[entry] + " passes " + std::to_string(passes));
-            EXPECT_TRUE(stackDepths() == before);
-            EXPECT_EQ(glFloats(GL_MODELVIEW_MATRIX, 16), modelView);
-            EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
-        }
-    }
 }

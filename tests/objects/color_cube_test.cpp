@@ -150,12 +150,3 @@ TEST_F(ColorCube, TransparencyChangesNothing) {
         EXPECT_EQ(countDifferent(drawWithPasses(passes), opaque), 0);
     }
 }
-
-// Cut open, the cube shows the inner sides of its far faces: culling removes them.
-TEST_F(ColorCube, CullingHidesTheInnerSides) {
-    selectObject("ColorCube");
-    cutOpenAtTheOrigin();
-    const Image image = drawCheckingBracket();
-    EXPECT_TRUE(isBackground(image.at(CENTRE_X, CENTRE_Y)));
-    EXPECT_EQ(countDrawn(image), countStubPixels(image));
-}

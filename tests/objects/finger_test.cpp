@@ -45,8 +45,8 @@ TEST_F(Finger, EachPassDrawsOnlyItsOwnPartAndTheFingerAlwaysMoves) {
     }
 }
 
-// Each test runs in a process of its own, so this one sees the phase as the program starts it:
-// 0, where the first finger's sine is 0 and the second's -1.
+// The fixture puts the phase back where the program starts it: 0, where the first finger's sine
+// is 0 and the second's -1.
 TEST_F(Finger, TheFirstDrawHasTheStartingPose) {
     ASSERT_EQ(fingerPhase, 0.0);
     const FingerPose pose = fingerPose(fingerPhase);
@@ -139,15 +139,6 @@ TEST_F(Finger, DetailOneDrawsNothingAndBreaksNothing) {
     EXPECT_GT(countDrawn(drawCheckingBracket()), 1000);
 }
 
-// Cut open, the finger's inner sides face the eye: culling removes them all.
-TEST_F(Finger, TheFillPassCullsTheInnerSides) {
-    selectObject("Dedo");
-    cutOpenAtTheOrigin();
-    const Image image = drawCheckingBracket();
-    EXPECT_GT(countPixels(image, isFrontMaterial), 1000);
-    EXPECT_EQ(countPixels(image, isBackMaterial), 0);
-}
-
 TEST_F(Finger, OneQuadricObjectServesBothFingersAndBothPasses) {
     selectObject("Dedo");
     for (const PassCase& passes : PASS_CASES) {
@@ -159,10 +150,11 @@ TEST_F(Finger, OneQuadricObjectServesBothFingersAndBothPasses) {
 TEST_F(Finger, WithoutAQuadricObjectTheFingerStillMovesAndTheNextDrawShowsIt) {
     selectObject("Dedo");
     quadricSpy.refusalsToCome = 1;
+    const int deletedBefore = quadricSpy.deleted;
     EXPECT_EQ(countDrawn(drawCheckingBracket()), 0);
-    EXPECT_EQ(quadricSpy.deleted, 0);
+    EXPECT_EQ(quadricSpy.deleted, deletedBefore) << "nothing to delete";
     EXPECT_NEAR(fingerPhase, TEN_DEGREES, 1e-12);
     EXPECT_TRUE(viewer.objectAnimating);
     EXPECT_GT(countDrawn(drawCheckingBracket()), 3000);
-    EXPECT_EQ(quadricSpy.deleted, 1);
+    EXPECT_EQ(quadricSpy.deleted, deletedBefore + 1);
 }

@@ -49,7 +49,7 @@ int polygonsAtDetail(int detail) {
 
 } // namespace
 
-// Each test runs in a process of its own, so this one sees the first draw of the process.
+// The fixture empties the net as at program start, so this test sees the first draw.
 TEST_F(NurbsSurface, ControlNetIsFilledOnceOnTheFirstDrawEvenWithNothingShown) {
     ASSERT_TRUE(nurbsNeedsInit) << "the surface was drawn before this test";
     EXPECT_EQ(nurbsControlPoints[1][1][2], 0.0f);

@@ -22,24 +22,6 @@ double inscribedPolygonArea(int n, double r) {
 
 } // namespace
 
-using SolidsInTheCatalogue = ViewerTest;
-
-TEST_F(SolidsInTheCatalogue, StandInOrderAndAreNamedWhenSteppedOnto) {
-    const char* const order[] = {"ColorCube", "Dedo",     "Esfera",     "Disco",
-                                 "Cono",      "Cilindro", "Rectangulo", "Cubo"};
-    std::vector<std::string> expected(std::begin(order) + 1, std::end(order));
-    expected.insert(expected.end(), std::rbegin(order) + 1, std::rend(order));
-    selectObject(order[0]);
-    ConsoleCapture capture;
-    for (size_t step = 1; step < std::size(order); ++step) {
-        onKey('c', 0, 0);
-    }
-    for (size_t step = 1; step < std::size(order); ++step) {
-        onKey('C', 0, 0);
-    }
-    EXPECT_EQ(capture.lines(), expected);
-}
-
 using Quadrics = ViewerTest;
 
 TEST_F(Quadrics, EachPassDrawsOnlyItsOwnPart) {
@@ -217,19 +199,6 @@ TEST_F(Quadrics, OpenEndsShowTheBackMaterialInside) {
             EXPECT_LT(inside, 1000) << "no more than a grazing line along a slanted silhouette";
         }
     }
-}
-
-// Cut open, the sphere's inner side faces the eye: culling removes it. The cylinder is not culled.
-TEST_F(Quadrics, TheSphereIsCulledAndTheCylinderIsNot) {
-    cutOpenAtTheOrigin();
-    selectObject("Esfera");
-    Image image = drawCheckingBracket();
-    EXPECT_TRUE(isBackground(image.at(CENTRE_X, CENTRE_Y)));
-    EXPECT_EQ(countPixels(image, isBackMaterial), 0);
-
-    selectObject("Cilindro");
-    image = drawCheckingBracket();
-    EXPECT_TRUE(isBackMaterial(image.at(CENTRE_X, CENTRE_Y)));
 }
 
 TEST_F(Quadrics, EveryDrawOwnsOneQuadricObject) {

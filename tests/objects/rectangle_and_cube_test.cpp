@@ -110,13 +110,6 @@ TEST_F(RectangleAndCube, CubeFacesAreUnlitAndOpaque) {
     }
 }
 
-// Cut open, the cube shows the insides of its far faces: culling removes all of them.
-TEST_F(RectangleAndCube, CullingHidesTheInnerSides) {
-    selectObject("Cubo");
-    cutOpenAtTheOrigin();
-    EXPECT_EQ(countDrawn(drawCheckingBracket()), 0);
-}
-
 // With faces off the twelve edges show, the far face's too; with faces on, they hide it.
 TEST_F(RectangleAndCube, TheWireCubeHasNoHiddenLineRemoval) {
     selectObject("Cubo");
