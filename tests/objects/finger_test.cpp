@@ -1,6 +1,6 @@
 // The animated finger: its passes, its pose on the first draw, the phase that advances on every
 // draw and repeats after 36, the idle loop that keeps it moving, and its quadric object.
-#include "objects/glu_quadric_spy.h"
+#include "objects/glu_spy.h"
 #include "objects/object_probes.h"
 
 #include "core/frame_loop.h"
@@ -143,7 +143,7 @@ TEST_F(Finger, OneQuadricObjectServesBothFingersAndBothPasses) {
     selectObject("Dedo");
     for (const PassCase& passes : PASS_CASES) {
         SCOPED_TRACE(passes);
-        expectTheDrawOwnsOneQuadric(passes);
+        expectTheDrawOwnsOneObject(quadricSpy, passes);
     }
 }
 

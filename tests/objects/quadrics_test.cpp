@@ -1,6 +1,6 @@
 // The GLU quadric solids: passes, dimensions and orientation, tessellation, normals, culling and
 // the open ends, and the quadric object that lives for one draw.
-#include "objects/glu_quadric_spy.h"
+#include "objects/glu_spy.h"
 #include "objects/object_probes.h"
 
 #include "core/camera.h"
@@ -206,7 +206,7 @@ TEST_F(Quadrics, EveryDrawOwnsOneQuadricObject) {
         selectObject(name);
         for (const PassCase& passes : PASS_CASES) {
             SCOPED_TRACE(::testing::Message() << name << ", " << passes);
-            expectTheDrawOwnsOneQuadric(passes);
+            expectTheDrawOwnsOneObject(quadricSpy, passes);
         }
     }
 }
