@@ -183,6 +183,24 @@ std::vector<GLfloat> glFloats(GLenum pname, int count) {
     return values;
 }
 
+::testing::AssertionResult materialIs(GLenum face, GLenum pname,
+                                      const std::vector<GLfloat>& expected) {
+    GLfloat actual[4] = {};
+    glGetMaterialfv(face, pname, actual);
+    for (size_t i = 0; i < expected.size(); ++i) {
+        if (std::abs(actual[i] - expected[i]) > 1e-5f) {
+            auto failure = ::testing::AssertionFailure();
+            failure << "material 0x" << std::hex << pname << " of face 0x" << face << std::dec
+                    << " is";
+            for (size_t k = 0; k < expected.size(); ++k) {
+                failure << ' ' << actual[k];
+            }
+            return failure << ", component " << i << " should be " << expected[i];
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
+
 void pumpEvents(int rounds) {
     for (int i = 0; i < rounds; ++i) {
         glutMainLoopEvent();

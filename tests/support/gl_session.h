@@ -53,8 +53,7 @@ Image readScreen(GLenum buffer = GL_BACK);
 
 // Every pixel within `tolerance` per channel; a failure says how many pixels differ, the box they
 // lie in and the first of them with both colours.
-::testing::AssertionResult sameImage(const Image& actual, const Image& expected,
-                                     int tolerance = 0);
+::testing::AssertionResult sameImage(const Image& actual, const Image& expected, int tolerance = 0);
 
 // Clears and draws the selected object into the back buffer, as renderFrame does, without swapping,
 // so that its pixels can be read.
@@ -82,6 +81,10 @@ Box drawnBox(const Image& image);
 
 GLint glInt(GLenum pname);
 std::vector<GLfloat> glFloats(GLenum pname, int count);
+
+// One material parameter of one face, as many components as expected, each within 1e-5.
+::testing::AssertionResult materialIs(GLenum face, GLenum pname,
+                                      const std::vector<GLfloat>& expected);
 
 // What the viewer registered with GLUT and asked of it, as seen by the linker-level spy.
 struct GlutSpy {
