@@ -56,12 +56,12 @@ class BezierCurve : public ViewerTest {
 
 TEST_F(BezierCurve, DrawsTheSameWhateverTheFaceAndLineSwitchesSay) {
     drawSelectedObject();
-    const std::vector<unsigned char> startupImage = readImage();
+    const Image startupImage = readScreen();
     ASSERT_GT(countNonBackground(0, 0, 480, 360), 500);
 
     for (const PassCase& passes : PASS_CASES) {
         SCOPED_TRACE(passes);
-        EXPECT_TRUE(drawWithPasses(passes).rgb == startupImage);
+        EXPECT_TRUE(sameImage(drawWithPasses(passes), startupImage));
     }
 }
 

@@ -34,8 +34,8 @@ std::vector<StartStateCase> casesOfThisEdition() {
 }
 
 std::string testNameOf(const ::testing::TestParamInfo<StartStateCase>& info) {
-    const std::string object = info.param.object == std::string("Rectangulo") ? "Rectangle"
-                                                                              : "MovingPlane";
+    const std::string object =
+        info.param.object == std::string("Rectangulo") ? "Rectangle" : "MovingPlane";
     return object + (info.param.colorMode ? "InColorMode" : "InMaterialMode");
 }
 
@@ -83,8 +83,8 @@ void strayTrackedColor() {
     glPopAttrib();
     glGetFloatv(GL_CURRENT_COLOR, current);
     glGetMaterialfv(GL_FRONT, GL_DIFFUSE, diffuse);
-    EXPECT_TRUE(colorIs(current, WHITE)) << "current colour " << current[0] << ", " << current[1]
-                                         << ", " << current[2];
+    EXPECT_TRUE(colorIs(current, WHITE))
+        << "current colour " << current[0] << ", " << current[1] << ", " << current[2];
     EXPECT_TRUE(colorIs(diffuse, STRAY_COLOR))
         << "diffuse " << diffuse[0] << ", " << diffuse[1] << ", " << diffuse[2];
 }
@@ -154,5 +154,5 @@ TEST_P(CatalogueStartState, LooksTheSameWhateverStrayStateTheDrawFinds) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Catalogue, CatalogueStartState,
-                         ::testing::ValuesIn(casesOfThisEdition()), testNameOf);
+INSTANTIATE_TEST_SUITE_P(Catalogue, CatalogueStartState, ::testing::ValuesIn(casesOfThisEdition()),
+                         testNameOf);

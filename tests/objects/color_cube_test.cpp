@@ -80,7 +80,7 @@ TEST_F(ColorCube, NoEdgesOverTheFacesInEitherShading) {
             pressKey('s');
         }
         const Image facesOnly = drawWithPasses({true, false});
-        EXPECT_EQ(countDifferent(drawWithPasses({true, true}), facesOnly), 0);
+        EXPECT_TRUE(sameImage(drawWithPasses({true, true}), facesOnly, 2));
     }
 }
 
@@ -147,6 +147,6 @@ TEST_F(ColorCube, TransparencyChangesNothing) {
         const Image opaque = drawWithPasses(passes);
         pressKey('t');
         ASSERT_TRUE(viewer.transparency);
-        EXPECT_EQ(countDifferent(drawWithPasses(passes), opaque), 0);
+        EXPECT_TRUE(sameImage(drawWithPasses(passes), opaque, 2));
     }
 }

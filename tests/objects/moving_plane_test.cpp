@@ -49,7 +49,11 @@ class MovingPlane : public ViewerTest {
 
 // A line shows nearby, or is missing: then only faces or background are there.
 void expectLine(const WindowPoint& p, const Rgb& color, bool shows, const char* what) {
-    EXPECT_EQ(nearbyPixelIs(p, color, 2, 12), shows) << what;
+    if (shows) {
+        EXPECT_TRUE(nearbyPixelIs(p, color, 2, 12)) << what;
+    } else {
+        EXPECT_FALSE(nearbyPixelIs(p, color, 2, 12)) << what;
+    }
 }
 
 } // namespace

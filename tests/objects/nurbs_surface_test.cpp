@@ -124,10 +124,10 @@ TEST_F(NurbsSurface, TessellationFollowsTheDetailLevelOnTheNextDraw) {
 
     viewer.detailLevel = 1;
     drawSelectedObject();
-    const std::vector<unsigned char> coarseImage = readImage();
+    const Image coarse = readScreen();
     viewer.detailLevel = 16;
     drawSelectedObject();
-    EXPECT_FALSE(readImage() == coarseImage);
+    EXPECT_GT(countDifferent(readScreen(), coarse), 100);
 }
 
 TEST_F(NurbsSurface, EveryDrawOwnsOneRenderer) {

@@ -295,17 +295,31 @@ WindowPoint projectInReferenceFrame(double x, double y, double z) {
     return projectToWindow(modelview, x, y, z);
 }
 
-bool nearbyPixelIs(const WindowPoint& point, const Rgb& color, int radius, int tolerance) {
+::testing::AssertionResult nearbyPixelIs(const WindowPoint& point, const Rgb& color, int radius,
+                                         int tolerance) {
     const int cx = int(std::floor(point.x));
     const int cy = int(std::floor(point.y));
+    auto distance = [&](const Rgb& c) {
+        return std::max(
+            {std::abs(c.r - color.r), std::abs(c.g - color.g), std::abs(c.b - color.b)});
+    };
+    Rgb closest = readPixel(cx, cy);
+    int closestX = cx, closestY = cy;
     for (int y = cy - radius; y <= cy + radius; ++y) {
         for (int x = cx - radius; x <= cx + radius; ++x) {
-            if (colorNear(readPixel(x, y), color, tolerance)) {
-                return true;
+            const Rgb c = readPixel(x, y);
+            if (distance(c) < distance(closest)) {
+                closest = c;
+                closestX = x;
+                closestY = y;
             }
         }
     }
-    return false;
+    auto result = distance(closest) <= tolerance ? ::testing::AssertionSuccess()
+                                                 : ::testing::AssertionFailure();
+    return result << "the pixel closest to " << color << " within " << radius << " of (" << cx
+                  << ", " << cy << ") is " << closest << " at (" << closestX << ", " << closestY
+                  << ")";
 }
 
 bool nearbyPixelsAreBackground(const WindowPoint& point, int radius) {

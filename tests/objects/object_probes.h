@@ -110,7 +110,9 @@ WindowPoint projectToWindow(const GLdouble modelview[16], double x, double y, do
 // whatever the camera does.
 WindowPoint projectInReferenceFrame(double x, double y, double z);
 
-// True if some pixel within `radius` of the point is within `tolerance` of `color`.
-bool nearbyPixelIs(const WindowPoint& point, const Rgb& color, int radius = 2, int tolerance = 10);
+// Some pixel within `radius` of the point is within `tolerance` of `color`. Either answer says
+// what it saw: the pixel that matched, or the closest one.
+::testing::AssertionResult nearbyPixelIs(const WindowPoint& point, const Rgb& color, int radius = 2,
+                                         int tolerance = 10);
 // True if every pixel within `radius` of the point is background.
 bool nearbyPixelsAreBackground(const WindowPoint& point, int radius = 2);

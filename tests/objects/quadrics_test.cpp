@@ -35,12 +35,14 @@ TEST_F(Quadrics, EachPassDrawsOnlyItsOwnPart) {
             EXPECT_EQ(lit > 5000, passes.filledFaces) << lit << " lit pixels";
             EXPECT_EQ(lines > 300, passes.showLines) << lines << " line pixels";
             if (passes.filledFaces && !passes.showLines) {
-                EXPECT_TRUE(isFrontMaterial(image.at(CENTRE_X, CENTRE_Y)));
+                EXPECT_TRUE(isFrontMaterial(image.at(CENTRE_X, CENTRE_Y)))
+                    << image.at(CENTRE_X, CENTRE_Y);
                 EXPECT_EQ(lines, 0);
             }
             if (!passes.filledFaces) {
                 EXPECT_EQ(countDrawn(image), lines) << "only lines, and all in the line colour";
-                EXPECT_TRUE(isBackground(image.at(CENTRE_X + 150, CENTRE_Y)));
+                EXPECT_TRUE(isBackground(image.at(CENTRE_X + 150, CENTRE_Y)))
+                    << image.at(CENTRE_X + 150, CENTRE_Y);
             }
         }
     }
