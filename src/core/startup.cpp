@@ -123,6 +123,17 @@ void setColorMaterialLighting() {
     setMaterialColors(GL_BACK, EDITION.backMaterial);
 }
 
+} // namespace
+
+void setOpenGlDefaults() {
+    setDrawingDefaults();
+    if (EDITION.colorMaterialSwitch) {
+        setColorMaterialLighting();
+    } else {
+        setMaterialLighting();
+    }
+}
+
 void printCapabilityReport() {
     printLine("Vendor:         ", glGetString(GL_VENDOR));
     printLine("Renderer:       ", glGetString(GL_RENDERER));
@@ -132,17 +143,6 @@ void printCapabilityReport() {
     printLine("GLU_Extensions: ", gluGetString(GLU_EXTENSIONS));
     for (const IntegerCapability& capability : INTEGER_CAPABILITIES) {
         printLine(capability.name, ": ", queryGlInt(capability.pname));
-    }
-}
-
-} // namespace
-
-void setOpenGlDefaults() {
-    setDrawingDefaults();
-    if (EDITION.colorMaterialSwitch) {
-        setColorMaterialLighting();
-    } else {
-        setMaterialLighting();
     }
 }
 

@@ -9,3 +9,6 @@ void initViewer();
 // smoothing, blending, faces, light 0 and the materials.
 void setOpenGlDefaults();
 GLint queryGlInt(GLenum pname);
+
+// The nineteen lines that name the OpenGL and GLU implementation of the current context.
+void printCapabilityReport();

@@ -22,6 +22,16 @@ void restoreStartupColorAndNormal() {
     glNormal3fv(STARTUP_NORMAL);
 }
 
+// While colour tracking is on, an object's own colour, tracked inside its bracket, outlives the
+// pop on Mesa, and setting a colour equal to the current one tracks nothing. Enabling tracking
+// takes the current colour into the material at once.
+void retrackCurrentColor() {
+    if (viewer.colorMaterial) {
+        glDisable(GL_COLOR_MATERIAL);
+        glEnable(GL_COLOR_MATERIAL);
+    }
+}
+
 } // namespace
 
 void showObject(int step) {
@@ -29,6 +39,7 @@ void showObject(int step) {
     viewer.currentObject = (viewer.currentObject + step + count) % count;
     viewer.objectAnimating = false;
     restoreStartupColorAndNormal();
+    retrackCurrentColor();
     EDITION.catalogue[viewer.currentObject].draw();
     if (step != 0) {
         printLine(EDITION.catalogue[viewer.currentObject].name);

@@ -78,6 +78,10 @@ void linePass(GLUquadric* quadric, const FingerPose& pose) {
 
 } // namespace
 
+void resetFingerPhase() {
+    fingerPhase = 0.0;
+}
+
 FingerPose fingerPose(double phase) {
     FingerPose pose;
     jointAngles(FIRST_FINGER_SWINGS, std::sin(phase), pose.first);

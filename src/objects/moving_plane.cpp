@@ -109,6 +109,10 @@ void drawWithHiddenLinesRemoved() {
 
 bool hiddenLinePass = false;
 
+void resetHiddenLinePass() {
+    hiddenLinePass = false;
+}
+
 void drawMovingPlane() {
     if (viewer.showLines && !viewer.filledFaces && !hiddenLinePass) {
         drawWithHiddenLinesRemoved();

@@ -92,6 +92,15 @@ void drawWithRenderer() {
 GLfloat nurbsControlPoints[NURBS_NET_SIZE][NURBS_NET_SIZE][3] = {};
 bool nurbsNeedsInit = true;
 
+void resetNurbsControlNet() {
+    nurbsNeedsInit = true;
+    for (auto& row : nurbsControlPoints) {
+        for (GLfloat* point : row) {
+            point[0] = point[1] = point[2] = 0.0f;
+        }
+    }
+}
+
 void drawNurbsSurface() {
     glPushAttrib(GL_ALL_ATTRIB_BITS);
     glPushMatrix();

@@ -46,3 +46,9 @@ struct FingerPose {
 FingerPose fingerPose(double phase);
 void drawFinger();
 void drawPhalanges(GLUquadric* quadric, const double jointAngles[3]);
+
+// The state the objects keep between draws, put back as the program starts it, so that a test
+// process can run one case after another; the viewer itself never calls them.
+void resetFingerPhase();
+void resetNurbsControlNet();
+void resetHiddenLinePass();

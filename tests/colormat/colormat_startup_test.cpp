@@ -17,18 +17,12 @@ void expectVector(const GLfloat* actual, std::vector<GLfloat> expected, const ch
     }
 }
 
-void expectMaterial(GLenum face, GLenum pname, std::vector<GLfloat> expected, const char* what) {
-    GLfloat actual[4] = {};
-    glGetMaterialfv(face, pname, actual);
-    expectVector(actual, expected, what);
-}
-
 // Ambient and diffuse of both sides: what colour tracking overwrites.
 void expectStartupMaterialColors() {
-    expectMaterial(GL_FRONT, GL_AMBIENT, {0.2f, 0.09f, 0.03f, 0.5f}, "front ambient");
-    expectMaterial(GL_FRONT, GL_DIFFUSE, {0.5f, 0.2f, 0.07f, 0.5f}, "front diffuse");
-    expectMaterial(GL_BACK, GL_AMBIENT, {0.1f, 0.2f, 0.2f, 0.5f}, "back ambient");
-    expectMaterial(GL_BACK, GL_DIFFUSE, {0.5f, 0.9f, 0.6f, 0.5f}, "back diffuse");
+    EXPECT_TRUE(materialIs(GL_FRONT, GL_AMBIENT, {0.2f, 0.09f, 0.03f, 0.5f}));
+    EXPECT_TRUE(materialIs(GL_FRONT, GL_DIFFUSE, {0.5f, 0.2f, 0.07f, 0.5f}));
+    EXPECT_TRUE(materialIs(GL_BACK, GL_AMBIENT, {0.1f, 0.2f, 0.2f, 0.5f}));
+    EXPECT_TRUE(materialIs(GL_BACK, GL_DIFFUSE, {0.5f, 0.9f, 0.6f, 0.5f}));
 }
 
 constexpr int CENTRE_X = 240;
@@ -46,10 +40,10 @@ TEST(ColormatStartup, SetsItsOwnLightMaterialsAndDetail) {
     glGetLightfv(GL_LIGHT0, GL_SPECULAR, light);
     expectVector(light, {0.7f, 0.7f, 0.7f, 1.0f}, "light specular");
     expectStartupMaterialColors();
-    expectMaterial(GL_FRONT, GL_SPECULAR, {1.0f, 1.0f, 1.0f, 0.5f}, "front specular");
-    expectMaterial(GL_BACK, GL_SPECULAR, {1.0f, 1.0f, 1.0f, 0.5f}, "back specular");
-    expectMaterial(GL_FRONT, GL_SHININESS, {128.0f}, "front shininess");
-    expectMaterial(GL_BACK, GL_SHININESS, {10.0f}, "back shininess");
+    EXPECT_TRUE(materialIs(GL_FRONT, GL_SPECULAR, {1.0f, 1.0f, 1.0f, 0.5f}));
+    EXPECT_TRUE(materialIs(GL_BACK, GL_SPECULAR, {1.0f, 1.0f, 1.0f, 0.5f}));
+    EXPECT_TRUE(materialIs(GL_FRONT, GL_SHININESS, {128.0f}));
+    EXPECT_TRUE(materialIs(GL_BACK, GL_SHININESS, {10.0f}));
     EXPECT_EQ(glInt(GL_LIGHT_MODEL_TWO_SIDE), 1);
     EXPECT_TRUE(glIsEnabled(GL_LIGHTING));
     EXPECT_FALSE(glIsEnabled(GL_COLOR_MATERIAL));

@@ -1,21 +1,60 @@
 // Start-up: the capability report, the first reshape and the OpenGL state initViewer leaves.
 #include "support/gl_session.h"
 
+#include "core/gl_query_spy.h"
 #include "core/startup.h"
 #include "core/viewer_state.h"
 
 #include <GL/freeglut.h>
+#include <GL/glu.h>
+#include <set>
 
 namespace {
 
-const char* const STRING_LABELS[] = {"Vendor:         ", "Renderer:       ", "GL_Version:     ",
-                                     "GL_Extensions:  ", "GLU_Version:    ", "GLU_Extensions: "};
+enum AnswerKind { GL_STRING_ANSWER, GLU_STRING_ANSWER, INTEGER_ANSWER };
 
-const char* const INTEGER_NAMES[] = {
-    "GL_DOUBLEBUFFER",    "GL_STEREO",         "GL_AUX_BUFFERS",      "GL_RED_BITS",
-    "GL_GREEN_BITS",      "GL_BLUE_BITS",      "GL_ALPHA_BITS",       "GL_DEPTH_BITS",
-    "GL_STENCIL_BITS",    "GL_ACCUM_RED_BITS", "GL_ACCUM_GREEN_BITS", "GL_ACCUM_BLUE_BITS",
-    "GL_ACCUM_ALPHA_BITS"};
+// A line of the report: its text up to the value, and the query whose answer is the value.
+struct ReportLine {
+    const char* label;
+    AnswerKind kind;
+    GLenum name;
+};
+
+const ReportLine CAPABILITY_REPORT[] = {
+    {"Vendor:         ", GL_STRING_ANSWER, GL_VENDOR},
+    {"Renderer:       ", GL_STRING_ANSWER, GL_RENDERER},
+    {"GL_Version:     ", GL_STRING_ANSWER, GL_VERSION},
+    {"GL_Extensions:  ", GL_STRING_ANSWER, GL_EXTENSIONS},
+    {"GLU_Version:    ", GLU_STRING_ANSWER, GLU_VERSION},
+    {"GLU_Extensions: ", GLU_STRING_ANSWER, GLU_EXTENSIONS},
+    {"GL_DOUBLEBUFFER: ", INTEGER_ANSWER, GL_DOUBLEBUFFER},
+    {"GL_STEREO: ", INTEGER_ANSWER, GL_STEREO},
+    {"GL_AUX_BUFFERS: ", INTEGER_ANSWER, GL_AUX_BUFFERS},
+    {"GL_RED_BITS: ", INTEGER_ANSWER, GL_RED_BITS},
+    {"GL_GREEN_BITS: ", INTEGER_ANSWER, GL_GREEN_BITS},
+    {"GL_BLUE_BITS: ", INTEGER_ANSWER, GL_BLUE_BITS},
+    {"GL_ALPHA_BITS: ", INTEGER_ANSWER, GL_ALPHA_BITS},
+    {"GL_DEPTH_BITS: ", INTEGER_ANSWER, GL_DEPTH_BITS},
+    {"GL_STENCIL_BITS: ", INTEGER_ANSWER, GL_STENCIL_BITS},
+    {"GL_ACCUM_RED_BITS: ", INTEGER_ANSWER, GL_ACCUM_RED_BITS},
+    {"GL_ACCUM_GREEN_BITS: ", INTEGER_ANSWER, GL_ACCUM_GREEN_BITS},
+    {"GL_ACCUM_BLUE_BITS: ", INTEGER_ANSWER, GL_ACCUM_BLUE_BITS},
+    {"GL_ACCUM_ALPHA_BITS: ", INTEGER_ANSWER, GL_ACCUM_ALPHA_BITS},
+};
+constexpr size_t STRING_LINES = 6;
+constexpr size_t VALUE_COLUMN = 16; // counted from 0: the value starts in column 17
+
+std::string answerOf(const ReportLine& line) {
+    switch (line.kind) {
+    case GL_STRING_ANSWER:
+        return reinterpret_cast<const char*>(glGetString(line.name));
+    case GLU_STRING_ANSWER:
+        return reinterpret_cast<const char*>(gluGetString(line.name));
+    case INTEGER_ANSWER:
+        return std::to_string(glInt(line.name));
+    }
+    return "";
+}
 
 void expectFloats(GLenum pname, std::vector<GLfloat> expected) {
     const std::vector<GLfloat> actual = glFloats(pname, int(expected.size()));
@@ -25,44 +64,43 @@ void expectFloats(GLenum pname, std::vector<GLfloat> expected) {
     }
 }
 
-void expectMaterial(GLenum face, GLenum pname, std::vector<GLfloat> expected) {
-    GLfloat actual[4] = {};
-    glGetMaterialfv(face, pname, actual);
-    for (size_t i = 0; i < expected.size(); ++i) {
-        EXPECT_NEAR(actual[i], expected[i], 1e-5)
-            << "face 0x" << std::hex << face << " param 0x" << pname << " component " << i;
-    }
-}
-
 } // namespace
 
 TEST(Startup, PrintsTheCapabilityReportThenTheFirstReshape) {
     const std::vector<std::string>& lines = startupConsoleLines();
-    ASSERT_EQ(lines.size(), 20u);
-    for (int i = 0; i < 6; ++i) {
-        EXPECT_EQ(std::string(STRING_LABELS[i]).size(), 16u);
-        EXPECT_EQ(lines[i].rfind(STRING_LABELS[i], 0), 0u) << lines[i];
-        // The value starts in column 17: the implementation strings start with no blank.
-        if (lines[i].size() > 16 && i != 5) {
-            EXPECT_NE(lines[i][16], ' ') << lines[i];
+    ASSERT_EQ(lines.size(), std::size(CAPABILITY_REPORT) + 1);
+    std::set<std::string> stringAnswers;
+    for (size_t i = 0; i < std::size(CAPABILITY_REPORT); ++i) {
+        const ReportLine& line = CAPABILITY_REPORT[i];
+        SCOPED_TRACE(line.label);
+        if (i < STRING_LINES) {
+            EXPECT_EQ(std::string(line.label).size(), VALUE_COLUMN);
+            stringAnswers.insert(answerOf(line));
         }
+        EXPECT_EQ(lines[i], line.label + answerOf(line));
     }
-    EXPECT_EQ(lines[0].substr(16), reinterpret_cast<const char*>(glGetString(GL_VENDOR)));
-    EXPECT_EQ(lines[2].substr(16), reinterpret_cast<const char*>(glGetString(GL_VERSION)));
-    EXPECT_EQ(lines[3].substr(16), reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS)));
-    for (int i = 0; i < 13; ++i) {
-        const std::string prefix = std::string(INTEGER_NAMES[i]) + ": ";
-        const std::string& line = lines[6 + i];
-        ASSERT_EQ(line.rfind(prefix, 0), 0u) << line;
-        const std::string value = line.substr(prefix.size());
-        ASSERT_FALSE(value.empty());
-        EXPECT_NE(value[0], ' ') << line;
-        EXPECT_EQ(value.find_first_not_of("0123456789"), std::string::npos) << line;
-    }
+    EXPECT_EQ(stringAnswers.size(), STRING_LINES) << "six different strings tell the lines apart";
     EXPECT_EQ(lines[6], "GL_DOUBLEBUFFER: 1");
     EXPECT_EQ(lines[7], "GL_STEREO: 0");
-    EXPECT_EQ(lines[14], "GL_STENCIL_BITS: " + std::to_string(glInt(GL_STENCIL_BITS)));
-    EXPECT_EQ(lines[19], "reshape: 480x360");
+    EXPECT_EQ(lines.back(), "reshape: 480x360");
+}
+
+// This visual answers 8 for all four colour sizes and 0 for stereo, stencil and every
+// accumulation size, so the answers alone cannot show that a line asks for its own enumerant.
+TEST(Startup, EachIntegerLineOfTheReportAsksForItsOwnEnumerant) {
+    std::vector<std::string> lines;
+    {
+        ConsoleCapture capture;
+        integerQueriesAnswerTheirEnumerant = true;
+        printCapabilityReport();
+        integerQueriesAnswerTheirEnumerant = false;
+        lines = capture.lines();
+    }
+    ASSERT_EQ(lines.size(), std::size(CAPABILITY_REPORT));
+    for (size_t i = STRING_LINES; i < lines.size(); ++i) {
+        const ReportLine& line = CAPABILITY_REPORT[i];
+        EXPECT_EQ(lines[i], line.label + std::to_string(line.name));
+    }
 }
 
 TEST(Startup, OpensTheTitledWindowAtItsPlaceWithNoIdleCallback) {
@@ -124,14 +162,14 @@ TEST(Startup, LightsWithLightZeroAndTwoSidedMaterials) {
     EXPECT_FLOAT_EQ(light[2], 1.0f) << "light 0 keeps GL's white specular colour";
     EXPECT_EQ(glInt(GL_LIGHT_MODEL_TWO_SIDE), 1);
     EXPECT_EQ(glInt(GL_LIGHT_MODEL_LOCAL_VIEWER), 0);
-    expectMaterial(GL_FRONT, GL_AMBIENT, {0.4f, 0.2f, 0.1f, 0.5f});
-    expectMaterial(GL_FRONT, GL_DIFFUSE, {0.5f, 0.2f, 0.1f, 0.5f});
-    expectMaterial(GL_FRONT, GL_SPECULAR, {0.6f, 0.2f, 0.1f, 0.5f});
-    expectMaterial(GL_FRONT, GL_SHININESS, {50.0f});
-    expectMaterial(GL_BACK, GL_AMBIENT, {0.2f, 0.4f, 0.4f, 0.5f});
-    expectMaterial(GL_BACK, GL_DIFFUSE, {0.2f, 0.5f, 0.4f, 0.5f});
-    expectMaterial(GL_BACK, GL_SPECULAR, {0.2f, 0.6f, 0.4f, 0.5f});
-    expectMaterial(GL_BACK, GL_SHININESS, {10.0f});
+    EXPECT_TRUE(materialIs(GL_FRONT, GL_AMBIENT, {0.4f, 0.2f, 0.1f, 0.5f}));
+    EXPECT_TRUE(materialIs(GL_FRONT, GL_DIFFUSE, {0.5f, 0.2f, 0.1f, 0.5f}));
+    EXPECT_TRUE(materialIs(GL_FRONT, GL_SPECULAR, {0.6f, 0.2f, 0.1f, 0.5f}));
+    EXPECT_TRUE(materialIs(GL_FRONT, GL_SHININESS, {50.0f}));
+    EXPECT_TRUE(materialIs(GL_BACK, GL_AMBIENT, {0.2f, 0.4f, 0.4f, 0.5f}));
+    EXPECT_TRUE(materialIs(GL_BACK, GL_DIFFUSE, {0.2f, 0.5f, 0.4f, 0.5f}));
+    EXPECT_TRUE(materialIs(GL_BACK, GL_SPECULAR, {0.2f, 0.6f, 0.4f, 0.5f}));
+    EXPECT_TRUE(materialIs(GL_BACK, GL_SHININESS, {10.0f}));
 }
 
 TEST(Startup, QueryGlIntAnswersZeroForAnEnumerantGlDoesNotKnow) {

@@ -59,30 +59,10 @@ void expectMatrixNear(const std::vector<GLfloat>& actual, const std::vector<GLfl
     }
 }
 
-struct Box {
-    int left = 1 << 30, right = -1, bottom = 1 << 30, top = -1;
-    int width() const { return right - left + 1; }
-    int height() const { return top - bottom + 1; }
-};
-
-// The bounding box of everything drawn that is not background.
-Box drawnBox() {
+// The bounding box of everything the selected object draws.
+Box drawnBoxOfTheObject() {
     drawSelectedObject();
-    const std::vector<unsigned char> image = readImage();
-    Box box;
-    for (int y = 0; y < viewer.windowHeight; ++y) {
-        for (int x = 0; x < viewer.windowWidth; ++x) {
-            const unsigned char* p = &image[(size_t(y) * viewer.windowWidth + x) * 3];
-            if (std::abs(p[0] - BACKGROUND.r) > 2 || std::abs(p[1] - BACKGROUND.g) > 2 ||
-                std::abs(p[2] - BACKGROUND.b) > 2) {
-                box.left = std::min(box.left, x);
-                box.right = std::max(box.right, x);
-                box.bottom = std::min(box.bottom, y);
-                box.top = std::max(box.top, y);
-            }
-        }
-    }
-    return box;
+    return drawnBox(readScreen());
 }
 
 } // namespace
@@ -122,10 +102,10 @@ TEST_F(View, HalvingTheZoomHalvesTheObjectInBothProjections) {
         viewer.perspective = perspective;
         viewer.zoom = 100.0f;
         applyView();
-        const Box full = drawnBox();
+        const Box full = drawnBoxOfTheObject();
         viewer.zoom = 50.0f;
         applyView();
-        const Box half = drawnBox();
+        const Box half = drawnBoxOfTheObject();
         EXPECT_NEAR(half.width(), full.width() / 2.0, 2.0) << "perspective " << perspective;
         EXPECT_NEAR(half.height(), full.height() / 2.0, 2.0) << "perspective " << perspective;
     }
@@ -135,10 +115,10 @@ TEST_F(View, SwitchingProjectionKeepsTheSizeAtTheTargetPlane) {
     // A flat object in the target plane: the teapot seen from the front has depth, so compare
     // the widths loosely; both views put the target plane at 100 pixels per unit.
     applyView();
-    const Box perspective = drawnBox();
+    const Box perspective = drawnBoxOfTheObject();
     viewer.perspective = false;
     applyView();
-    const Box orthographic = drawnBox();
+    const Box orthographic = drawnBoxOfTheObject();
     EXPECT_NEAR(perspective.width(), orthographic.width(), orthographic.width() * 0.15);
     EXPECT_GT(orthographic.width(), 250);
 }

@@ -190,7 +190,7 @@ TEST_F(Keyboard, LightKeyMovesTheLightOnlyAtTheNextView) {
 
 TEST_F(Keyboard, KeyWithoutACommandOnlyRedraws) {
     drawSelectedObject();
-    const std::vector<unsigned char> before = readImage();
+    const Image before = readScreen();
     for (unsigned char key : KEYS_WITHOUT_COMMAND) {
         SCOPED_TRACE(int(key));
         ConsoleCapture capture;
@@ -201,7 +201,7 @@ TEST_F(Keyboard, KeyWithoutACommandOnlyRedraws) {
         EXPECT_EQ(glutSpy.swaps, 1);
         EXPECT_EQ(glutSpy.redisplays, 0);
         drawSelectedObject();
-        EXPECT_EQ(readImage(), before);
+        EXPECT_TRUE(sameImage(readScreen(), before));
     }
     const ViewerState defaults;
     EXPECT_EQ(viewer.detailLevel, defaults.detailLevel);

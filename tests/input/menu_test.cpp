@@ -112,7 +112,7 @@ TEST_F(MenuChoice, EveryEntryActsExactlyAsItsKey) {
         }
         EXPECT_EQ(fromMenu, entry.report);
         EXPECT_EQ(fromKey, entry.report);
-        EXPECT_TRUE(afterMenu == outcome());
+        EXPECT_EQ(afterMenu, outcome());
     }
 }
 

@@ -16,8 +16,9 @@ constexpr int BEZIER_CURVE_ENTRY = 3;
 constexpr double CONTROL_POINTS[4][3] = {
     {-1.0, -1.0, 0.0}, {-0.5, 1.0, 0.25}, {0.5, -1.0, 0.0}, {1.0, 1.0, 0.25}};
 
+// CONTROL_POLYGON_COLOR and CONTROL_POINT_COLOR on screen; halves round to even.
 constexpr Rgb POLYGON_RGB = {128, 128, 26};
-constexpr Rgb POINT_RGB = {77, 77, 26};
+constexpr Rgb POINT_RGB = {76, 76, 26};
 
 WindowPoint controlPoint(int i) {
     return projectToWindow(CONTROL_POINTS[i][0], CONTROL_POINTS[i][1], CONTROL_POINTS[i][2]);
@@ -55,12 +56,12 @@ class BezierCurve : public ViewerTest {
 
 TEST_F(BezierCurve, DrawsTheSameWhateverTheFaceAndLineSwitchesSay) {
     drawSelectedObject();
-    const std::vector<unsigned char> startupImage = readImage();
+    const Image startupImage = readScreen();
     ASSERT_GT(countNonBackground(0, 0, 480, 360), 500);
 
     for (const PassCase& passes : PASS_CASES) {
         SCOPED_TRACE(passes);
-        EXPECT_TRUE(drawWithPasses(passes).rgb == startupImage);
+        EXPECT_TRUE(sameImage(drawWithPasses(passes), startupImage));
     }
 }
 

@@ -157,8 +157,10 @@ TEST_F(BezierSurface, DetailOneIsOneQuadrilateralThroughTheCorners) {
     for (const FeedbackPrimitive& p : feedbackOfSelectedObject()) {
         if (p.token == GL_LINE_TOKEN && colorIs(p.vertices[0].color, LINE_COLOR)) {
             ++outline;
-            EXPECT_TRUE(corners.count(netIndexAt(p.vertices[0].position)) == 1);
-            EXPECT_TRUE(corners.count(netIndexAt(p.vertices[1].position)) == 1);
+            for (const FeedbackVertex& end : p.vertices) {
+                EXPECT_EQ(corners.count(netIndexAt(end.position)), 1u)
+                    << "net point " << netIndexAt(end.position);
+            }
         }
     }
     EXPECT_EQ(outline, 4);

@@ -1,10 +1,10 @@
-// The catalogue: stepping and wrap-around with c and C, one name line per step while reporting is
-// on, silent per-frame draws, the animation flag, and every entry's draw leaving the GL stacks
-// as it found them.
+// The catalogue of each edition: stepping and wrap-around with c and C, one name line per step
+// while reporting is on, silent per-frame draws and the animation flag. Built once per edition.
 #include "support/gl_session.h"
 
 #include "core/frame_loop.h"
 #include "core/viewer_state.h"
+#include "editions/edition.h"
 #include "input/keyboard.h"
 #include "objects/catalogue.h"
 
@@ -15,20 +15,25 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-const Lines CATALOGUE_NAMES = {
+const Lines VISTAL_NAMES = {
     "Teapot", "BezierSurface", "NurbsSurface", "BezierCurve", "ColorCube", "Dedo",       "Esfera",
     "Disco",  "Cono",          "Cilindro",     "Rectangulo",  "Cubo",      "Plano Movil"};
-constexpr int FINGER = 5;
+const Lines COLORMAT_NAMES = {"Teapot",    "BezierSurface", "NurbsSurface", "BezierCurve",
+                              "ColorCube", "Dedo",          "Esfera",       "Cono",
+                              "Cilindro",  "Rectangulo",    "Cubo",         "Plano Movil"};
 
-struct StackDepths {
-    GLint attributes, clientAttributes, modelView, projection, texture, matrixMode;
-    bool operator==(const StackDepths&) const = default;
-};
+// The names this edition's catalogue must hold, in order.
+const Lines& expectedNames() {
+    return EDITION.colorMaterialSwitch ? COLORMAT_NAMES : VISTAL_NAMES;
+}
 
-StackDepths stackDepths() {
-    return {glInt(GL_ATTRIB_STACK_DEPTH),    glInt(GL_CLIENT_ATTRIB_STACK_DEPTH),
-            glInt(GL_MODELVIEW_STACK_DEPTH), glInt(GL_PROJECTION_STACK_DEPTH),
-            glInt(GL_TEXTURE_STACK_DEPTH),   glInt(GL_MATRIX_MODE)};
+int entryCount() {
+    return int(expectedNames().size());
+}
+
+int indexOf(const std::string& name) {
+    const Lines& names = expectedNames();
+    return int(std::find(names.begin(), names.end(), name) - names.begin());
 }
 
 } // namespace
@@ -43,11 +48,11 @@ using Catalogue = ViewerTest;
 
 TEST_F(Catalogue, StepsForwardThroughEveryEntryAndWrapsToTheTeapot) {
     ConsoleCapture capture;
-    for (int i = 1; i <= 13; ++i) {
+    for (int i = 1; i <= entryCount(); ++i) {
         onKey('c', 0, 0);
-        EXPECT_EQ(viewer.currentObject, i % 13);
+        EXPECT_EQ(viewer.currentObject, i % entryCount());
     }
-    Lines expected(CATALOGUE_NAMES.begin() + 1, CATALOGUE_NAMES.end());
+    Lines expected(expectedNames().begin() + 1, expectedNames().end());
     expected.push_back("Teapot");
     EXPECT_EQ(capture.lines(), expected);
 }
@@ -55,13 +60,20 @@ TEST_F(Catalogue, StepsForwardThroughEveryEntryAndWrapsToTheTeapot) {
 TEST_F(Catalogue, StepsBackFromTheTeapotToTheLastEntryAndOnDownwards) {
     ConsoleCapture capture;
     onKey('C', 0, 0);
-    EXPECT_EQ(viewer.currentObject, 12);
-    for (int i = 0; i < 12; ++i) {
+    EXPECT_EQ(viewer.currentObject, indexOf("Plano Movil"));
+    for (int i = 1; i < entryCount(); ++i) {
         onKey('C', 0, 0);
     }
     EXPECT_EQ(viewer.currentObject, 0);
-    Lines expected(CATALOGUE_NAMES.rbegin(), CATALOGUE_NAMES.rend());
+    Lines expected(expectedNames().rbegin(), expectedNames().rend());
     EXPECT_EQ(capture.lines(), expected);
+}
+
+TEST_F(Catalogue, NextOfTheCylinderIsTheRectangle) {
+    ConsoleCapture capture;
+    viewer.currentObject = indexOf("Cilindro");
+    onKey('c', 0, 0);
+    EXPECT_EQ(capture.lines(), Lines{"Rectangulo"});
 }
 
 TEST_F(Catalogue, StepsSilentlyWhileReportingIsOffAndFramesNeverName) {
@@ -70,9 +82,9 @@ TEST_F(Catalogue, StepsSilentlyWhileReportingIsOffAndFramesNeverName) {
     onKey('C', 0, 0);
     showObject(+1);
     showObject(-1);
-    EXPECT_EQ(viewer.currentObject, 12);
+    EXPECT_EQ(viewer.currentObject, entryCount() - 1);
     viewer.infoOutput = true;
-    for (int entry = 0; entry < 13; ++entry) {
+    for (int entry = 0; entry < entryCount(); ++entry) {
         viewer.currentObject = entry;
         renderFrame();
         showObject(0);
@@ -82,34 +94,18 @@ TEST_F(Catalogue, StepsSilentlyWhileReportingIsOffAndFramesNeverName) {
 }
 
 TEST_F(Catalogue, OnlyTheFingerLeavesTheAnimationFlagSet) {
-    for (int entry = 0; entry < 13; ++entry) {
+    const int finger = indexOf("Dedo");
+    for (int entry = 0; entry < entryCount(); ++entry) {
         viewer.currentObject = entry;
         viewer.objectAnimating = true;
         showObject(0);
-        EXPECT_EQ(viewer.objectAnimating, entry == FINGER) << CATALOGUE_NAMES[entry];
+        EXPECT_EQ(viewer.objectAnimating, entry == finger) << expectedNames()[size_t(entry)];
     }
     // A step draws the new selection at once, so the flag describes it when showObject returns.
     ConsoleCapture capture;
-    viewer.currentObject = FINGER - 1;
+    viewer.currentObject = finger - 1;
     showObject(+1);
     EXPECT_TRUE(viewer.objectAnimating);
     showObject(+1);
     EXPECT_FALSE(viewer.objectAnimating);
-}
-
-TEST_F(Catalogue, EveryDrawLeavesTheStacksAndTheModelViewAsItFoundThem) {
-    const StackDepths before = stackDepths();
-    const std::vector<GLfloat> modelView = glFloats(GL_MODELVIEW_MATRIX, 16);
-    for (int entry = 0; entry < 13; ++entry) {
-        for (int passes = 0; passes < 4; ++passes) {
-            viewer.currentObject = entry;
-            viewer.filledFaces = passes & 1;
-            viewer.showLines = passes & 2;
-            drawSelectedObject();
-            SCOPED_TRACE(CATALOGUE_NAMES[entry] + " passes " + std::to_string(passes));
-            EXPECT_TRUE(stackDepths() == before);
-            EXPECT_EQ(glFloats(GL_MODELVIEW_MATRIX, 16), modelView);
-            EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
-        }
-    }
 }

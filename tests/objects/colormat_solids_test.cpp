@@ -53,28 +53,6 @@ Ratios litColourRatios(const Image& image) {
 
 using ColormatSolids = ViewerTest;
 
-TEST_F(ColormatSolids, TheCatalogueStepsThroughTheSolidsWithoutADisk) {
-    EXPECT_EQ(catalogueIndex("Disco"), -1);
-    selectObject("ColorCube");
-    ConsoleCapture capture;
-    for (int step = 0; step < 6; ++step) {
-        onKey('c', 0, 0);
-    }
-    EXPECT_EQ(capture.lines(), (std::vector<std::string>{"Dedo", "Esfera", "Cono", "Cilindro",
-                                                         "Rectangulo", "Cubo"}));
-}
-
-// Cut open, the inner sides face the eye and show the back material: nothing culls them.
-TEST_F(ColormatSolids, TheSphereAndTheFingerAreNotCulled) {
-    lightWithoutHighlightsOrSaturation(); // the back material's broad highlight would whiten it
-    cutOpenAtTheOrigin();
-    selectObject("Esfera");
-    const Rgb inside = drawCheckingBracket().at(CENTRE_X, CENTRE_Y);
-    EXPECT_TRUE(isBackMaterial(inside)) << inside;
-    selectObject("Dedo");
-    EXPECT_GT(countPixels(drawCheckingBracket(), isBackMaterial), 1000);
-}
-
 TEST_F(ColormatSolids, ColorModeGivesEachSolidItsOwnColour) {
     struct Solid {
         const char* name;

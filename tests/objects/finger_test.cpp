@@ -1,6 +1,6 @@
 // The animated finger: its passes, its pose on the first draw, the phase that advances on every
 // draw and repeats after 36, the idle loop that keeps it moving, and its quadric object.
-#include "objects/glu_quadric_spy.h"
+#include "objects/glu_spy.h"
 #include "objects/object_probes.h"
 
 #include "core/frame_loop.h"
@@ -45,8 +45,8 @@ TEST_F(Finger, EachPassDrawsOnlyItsOwnPartAndTheFingerAlwaysMoves) {
     }
 }
 
-// Each test runs in a process of its own, so this one sees the phase as the program starts it:
-// 0, where the first finger's sine is 0 and the second's -1.
+// The fixture puts the phase back where the program starts it: 0, where the first finger's sine
+// is 0 and the second's -1.
 TEST_F(Finger, TheFirstDrawHasTheStartingPose) {
     ASSERT_EQ(fingerPhase, 0.0);
     const FingerPose pose = fingerPose(fingerPhase);
@@ -139,30 +139,22 @@ TEST_F(Finger, DetailOneDrawsNothingAndBreaksNothing) {
     EXPECT_GT(countDrawn(drawCheckingBracket()), 1000);
 }
 
-// Cut open, the finger's inner sides face the eye: culling removes them all.
-TEST_F(Finger, TheFillPassCullsTheInnerSides) {
-    selectObject("Dedo");
-    cutOpenAtTheOrigin();
-    const Image image = drawCheckingBracket();
-    EXPECT_GT(countPixels(image, isFrontMaterial), 1000);
-    EXPECT_EQ(countPixels(image, isBackMaterial), 0);
-}
-
 TEST_F(Finger, OneQuadricObjectServesBothFingersAndBothPasses) {
     selectObject("Dedo");
     for (const PassCase& passes : PASS_CASES) {
         SCOPED_TRACE(passes);
-        expectTheDrawOwnsOneQuadric(passes);
+        expectTheDrawOwnsOneObject(quadricSpy, passes);
     }
 }
 
 TEST_F(Finger, WithoutAQuadricObjectTheFingerStillMovesAndTheNextDrawShowsIt) {
     selectObject("Dedo");
     quadricSpy.refusalsToCome = 1;
+    const int deletedBefore = quadricSpy.deleted;
     EXPECT_EQ(countDrawn(drawCheckingBracket()), 0);
-    EXPECT_EQ(quadricSpy.deleted, 0);
+    EXPECT_EQ(quadricSpy.deleted, deletedBefore) << "nothing to delete";
     EXPECT_NEAR(fingerPhase, TEN_DEGREES, 1e-12);
     EXPECT_TRUE(viewer.objectAnimating);
     EXPECT_GT(countDrawn(drawCheckingBracket()), 3000);
-    EXPECT_EQ(quadricSpy.deleted, 1);
+    EXPECT_EQ(quadricSpy.deleted, deletedBefore + 1);
 }

@@ -35,10 +35,6 @@ struct Probes {
     WindowPoint axisInsideCube = projectInReferenceFrame(0.0, 0.0, 0.06);
 };
 
-bool isFrontLit(const Rgb& c) {
-    return c.r > c.g + 60 && c.g > c.b;
-}
-
 class MovingPlane : public ViewerTest {
   protected:
     void SetUp() override {
@@ -49,7 +45,11 @@ class MovingPlane : public ViewerTest {
 
 // A line shows nearby, or is missing: then only faces or background are there.
 void expectLine(const WindowPoint& p, const Rgb& color, bool shows, const char* what) {
-    EXPECT_EQ(nearbyPixelIs(p, color, 2, 12), shows) << what;
+    if (shows) {
+        EXPECT_TRUE(nearbyPixelIs(p, color, 2, 12)) << what;
+    } else {
+        EXPECT_FALSE(nearbyPixelIs(p, color, 2, 12)) << what;
+    }
 }
 
 } // namespace
@@ -68,7 +68,7 @@ TEST_F(MovingPlane, EachCombinationOfPassesShowsItsPartsAndRestoresTheFlags) {
 
         const Rgb plane = readPixel(int(probes.planeInside.x), int(probes.planeInside.y));
         if (facesShow) {
-            EXPECT_TRUE(isFrontLit(plane)) << "plane " << plane;
+            EXPECT_TRUE(isFrontMaterial(plane)) << "plane " << plane;
             EXPECT_TRUE(colorNear(readPixel(int(probes.cubeTopFace.x), int(probes.cubeTopFace.y)),
                                   CUBE_TOP_FACE_RGB, 2));
         } else {

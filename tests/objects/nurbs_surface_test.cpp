@@ -1,9 +1,11 @@
 // The NURBS surface: its control net filled once, its passes, its outlines on the filled
-// tessellation, and the tessellation following the detail level from one draw to the next.
+// tessellation, the tessellation following the detail level from one draw to the next, and the
+// renderer that lives for one draw.
 #include "support/gl_session.h"
 
 #include "core/viewer_state.h"
 #include "objects/catalogue.h"
+#include "objects/glu_spy.h"
 #include "objects/object_probes.h"
 #include "objects/objects.h"
 
@@ -49,7 +51,7 @@ int polygonsAtDetail(int detail) {
 
 } // namespace
 
-// Each test runs in a process of its own, so this one sees the first draw of the process.
+// The fixture empties the net as at program start, so this test sees the first draw.
 TEST_F(NurbsSurface, ControlNetIsFilledOnceOnTheFirstDrawEvenWithNothingShown) {
     ASSERT_TRUE(nurbsNeedsInit) << "the surface was drawn before this test";
     EXPECT_EQ(nurbsControlPoints[1][1][2], 0.0f);
@@ -122,8 +124,26 @@ TEST_F(NurbsSurface, TessellationFollowsTheDetailLevelOnTheNextDraw) {
 
     viewer.detailLevel = 1;
     drawSelectedObject();
-    const std::vector<unsigned char> coarseImage = readImage();
+    const Image coarse = readScreen();
     viewer.detailLevel = 16;
     drawSelectedObject();
-    EXPECT_FALSE(readImage() == coarseImage);
+    EXPECT_GT(countDifferent(readScreen(), coarse), 100);
+}
+
+TEST_F(NurbsSurface, EveryDrawOwnsOneRenderer) {
+    for (const PassCase& passes : PASS_CASES) {
+        SCOPED_TRACE(passes);
+        expectTheDrawOwnsOneObject(nurbsSpy, passes);
+    }
+}
+
+TEST_F(NurbsSurface, WithoutARendererTheDrawIsSkippedAndTheNextTriesAgain) {
+    viewer.showLines = true;
+    nurbsSpy.refusalsToCome = 1;
+    const int deletedBefore = nurbsSpy.deleted;
+    EXPECT_EQ(countDrawn(drawCheckingBracket()), 0);
+    EXPECT_EQ(nurbsSpy.deleted, deletedBefore) << "nothing to delete";
+    EXPECT_FALSE(nurbsNeedsInit) << "the net is filled on the first draw all the same";
+    EXPECT_GT(countDrawn(drawCheckingBracket()), 5000);
+    EXPECT_EQ(nurbsSpy.deleted, nurbsSpy.created);
 }

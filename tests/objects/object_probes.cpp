@@ -47,15 +47,6 @@ void selectObject(const char* name) {
     viewer.currentObject = index;
 }
 
-Rgb Image::at(int x, int y) const {
-    const unsigned char* p = &rgb[(size_t(y) * width + x) * 3];
-    return {p[0], p[1], p[2]};
-}
-
-Image readScreen() {
-    return {viewer.windowWidth, viewer.windowHeight, readImage()};
-}
-
 namespace {
 
 const GLenum TOUCHED_CAPABILITIES[] = {GL_LIGHTING,    GL_CULL_FACE,      GL_NORMALIZE,
@@ -117,20 +108,11 @@ Image drawWithPasses(const PassCase& passes) {
     return drawCheckingBracket();
 }
 
-namespace {
-
-bool near(const Rgb& a, const Rgb& b, int tolerance) {
-    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
-           std::abs(a.b - b.b) <= tolerance;
-}
-
-} // namespace
-
 bool isBackground(const Rgb& c) {
-    return near(c, BACKGROUND, 2);
+    return withinTolerance(c, BACKGROUND, 2);
 }
 bool isLineColor(const Rgb& c) {
-    return near(c, LINE_RGB, 6);
+    return withinTolerance(c, LINE_RGB, 6);
 }
 bool isFrontMaterial(const Rgb& c) {
     return !isBackground(c) && c.r > c.g + 20;
@@ -157,7 +139,7 @@ int countDifferent(const Image& a, const Image& b) {
     int count = 0;
     for (int y = 0; y < a.height; ++y) {
         for (int x = 0; x < a.width; ++x) {
-            count += near(a.at(x, y), b.at(x, y), 2) ? 0 : 1;
+            count += withinTolerance(a.at(x, y), b.at(x, y), 2) ? 0 : 1;
         }
     }
     return count;
@@ -198,12 +180,6 @@ Image drawTurned(const FacingTurn& turn) {
     Image image = drawCheckingBracket();
     glPopMatrix();
     return image;
-}
-
-void cutOpenAtTheOrigin() {
-    viewer.perspective = false;
-    viewer.nearPlane = 4.9f; // the eye stands 5 in front of the origin
-    applyView();
 }
 
 namespace {
@@ -319,17 +295,31 @@ WindowPoint projectInReferenceFrame(double x, double y, double z) {
     return projectToWindow(modelview, x, y, z);
 }
 
-bool nearbyPixelIs(const WindowPoint& point, const Rgb& color, int radius, int tolerance) {
+::testing::AssertionResult nearbyPixelIs(const WindowPoint& point, const Rgb& color, int radius,
+                                         int tolerance) {
     const int cx = int(std::floor(point.x));
     const int cy = int(std::floor(point.y));
+    auto distance = [&](const Rgb& c) {
+        return std::max(
+            {std::abs(c.r - color.r), std::abs(c.g - color.g), std::abs(c.b - color.b)});
+    };
+    Rgb closest = readPixel(cx, cy);
+    int closestX = cx, closestY = cy;
     for (int y = cy - radius; y <= cy + radius; ++y) {
         for (int x = cx - radius; x <= cx + radius; ++x) {
-            if (colorNear(readPixel(x, y), color, tolerance)) {
-                return true;
+            const Rgb c = readPixel(x, y);
+            if (distance(c) < distance(closest)) {
+                closest = c;
+                closestX = x;
+                closestY = y;
             }
         }
     }
-    return false;
+    auto result = distance(closest) <= tolerance ? ::testing::AssertionSuccess()
+                                                 : ::testing::AssertionFailure();
+    return result << "the pixel closest to " << color << " within " << radius << " of (" << cx
+                  << ", " << cy << ") is " << closest << " at (" << closestX << ", " << closestY
+                  << ")";
 }
 
 bool nearbyPixelsAreBackground(const WindowPoint& point, int radius) {

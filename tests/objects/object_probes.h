@@ -27,15 +27,6 @@ struct PassCase {
 extern const PassCase PASS_CASES[4];
 std::ostream& operator<<(std::ostream& out, const PassCase& passes);
 
-// The colour buffer after a draw; (0, 0) is the bottom-left pixel.
-struct Image {
-    int width = 0;
-    int height = 0;
-    std::vector<unsigned char> rgb;
-    Rgb at(int x, int y) const;
-};
-Image readScreen();
-
 // Draws the selected entry as a frame does (without the swap) and checks that the draw left the
 // attribute and matrix stacks, the model-view matrix, the enables it may touch and the error queue
 // as it found them.
@@ -47,8 +38,9 @@ Image drawCheckingBracket(const std::function<void()>& draw);
 // Sets the two pass switches and draws the selected entry the same way.
 Image drawWithPasses(const PassCase& passes);
 
-// The viewer's line overlay colour as it reaches the screen.
-constexpr Rgb LINE_RGB = {51, 77, 102};
+// The viewer's line overlay colour, LINE_COLOR (0.2, 0.3, 0.4), as it reaches the screen: Mesa
+// rounds 0.3 x 255 = 76.5 to the even 76.
+constexpr Rgb LINE_RGB = {51, 76, 102};
 
 bool isBackground(const Rgb& c);
 bool isLineColor(const Rgb& c);
@@ -85,10 +77,6 @@ const FacingTurn& facingTurn(const char* side); // "+x", "-x", ... "-z"
 // Draws the selected entry turned by the model-view rotation.
 Image drawTurned(const FacingTurn& turn);
 
-// An orthographic view whose near plane passes just in front of the origin, cutting open whatever
-// is centred there.
-void cutOpenAtTheOrigin();
-
 struct WindowPoint {
     double x, y, z; // GL window coordinates, z the depth in 0..1
 };
@@ -122,7 +110,9 @@ WindowPoint projectToWindow(const GLdouble modelview[16], double x, double y, do
 // whatever the camera does.
 WindowPoint projectInReferenceFrame(double x, double y, double z);
 
-// True if some pixel within `radius` of the point is within `tolerance` of `color`.
-bool nearbyPixelIs(const WindowPoint& point, const Rgb& color, int radius = 2, int tolerance = 10);
+// Some pixel within `radius` of the point is within `tolerance` of `color`. Either answer says
+// what it saw: the pixel that matched, or the closest one.
+::testing::AssertionResult nearbyPixelIs(const WindowPoint& point, const Rgb& color, int radius = 2,
+                                         int tolerance = 10);
 // True if every pixel within `radius` of the point is background.
 bool nearbyPixelsAreBackground(const WindowPoint& point, int radius = 2);

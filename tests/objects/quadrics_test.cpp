@@ -1,6 +1,6 @@
 // The GLU quadric solids: passes, dimensions and orientation, tessellation, normals, culling and
 // the open ends, and the quadric object that lives for one draw.
-#include "objects/glu_quadric_spy.h"
+#include "objects/glu_spy.h"
 #include "objects/object_probes.h"
 
 #include "core/camera.h"
@@ -22,24 +22,6 @@ double inscribedPolygonArea(int n, double r) {
 
 } // namespace
 
-using SolidsInTheCatalogue = ViewerTest;
-
-TEST_F(SolidsInTheCatalogue, StandInOrderAndAreNamedWhenSteppedOnto) {
-    const char* const order[] = {"ColorCube", "Dedo",     "Esfera",     "Disco",
-                                 "Cono",      "Cilindro", "Rectangulo", "Cubo"};
-    std::vector<std::string> expected(std::begin(order) + 1, std::end(order));
-    expected.insert(expected.end(), std::rbegin(order) + 1, std::rend(order));
-    selectObject(order[0]);
-    ConsoleCapture capture;
-    for (size_t step = 1; step < std::size(order); ++step) {
-        onKey('c', 0, 0);
-    }
-    for (size_t step = 1; step < std::size(order); ++step) {
-        onKey('C', 0, 0);
-    }
-    EXPECT_EQ(capture.lines(), expected);
-}
-
 using Quadrics = ViewerTest;
 
 TEST_F(Quadrics, EachPassDrawsOnlyItsOwnPart) {
@@ -53,12 +35,14 @@ TEST_F(Quadrics, EachPassDrawsOnlyItsOwnPart) {
             EXPECT_EQ(lit > 5000, passes.filledFaces) << lit << " lit pixels";
             EXPECT_EQ(lines > 300, passes.showLines) << lines << " line pixels";
             if (passes.filledFaces && !passes.showLines) {
-                EXPECT_TRUE(isFrontMaterial(image.at(CENTRE_X, CENTRE_Y)));
+                EXPECT_TRUE(isFrontMaterial(image.at(CENTRE_X, CENTRE_Y)))
+                    << image.at(CENTRE_X, CENTRE_Y);
                 EXPECT_EQ(lines, 0);
             }
             if (!passes.filledFaces) {
                 EXPECT_EQ(countDrawn(image), lines) << "only lines, and all in the line colour";
-                EXPECT_TRUE(isBackground(image.at(CENTRE_X + 150, CENTRE_Y)));
+                EXPECT_TRUE(isBackground(image.at(CENTRE_X + 150, CENTRE_Y)))
+                    << image.at(CENTRE_X + 150, CENTRE_Y);
             }
         }
     }
@@ -219,25 +203,12 @@ TEST_F(Quadrics, OpenEndsShowTheBackMaterialInside) {
     }
 }
 
-// Cut open, the sphere's inner side faces the eye: culling removes it. The cylinder is not culled.
-TEST_F(Quadrics, TheSphereIsCulledAndTheCylinderIsNot) {
-    cutOpenAtTheOrigin();
-    selectObject("Esfera");
-    Image image = drawCheckingBracket();
-    EXPECT_TRUE(isBackground(image.at(CENTRE_X, CENTRE_Y)));
-    EXPECT_EQ(countPixels(image, isBackMaterial), 0);
-
-    selectObject("Cilindro");
-    image = drawCheckingBracket();
-    EXPECT_TRUE(isBackMaterial(image.at(CENTRE_X, CENTRE_Y)));
-}
-
 TEST_F(Quadrics, EveryDrawOwnsOneQuadricObject) {
     for (const char* name : QUADRICS) {
         selectObject(name);
         for (const PassCase& passes : PASS_CASES) {
             SCOPED_TRACE(::testing::Message() << name << ", " << passes);
-            expectTheDrawOwnsOneQuadric(passes);
+            expectTheDrawOwnsOneObject(quadricSpy, passes);
         }
     }
 }

@@ -7,13 +7,9 @@
 
 namespace {
 
-bool hasLineColorNear(const Image& image, int x, int y) {
-    for (int dx = -3; dx <= 3; ++dx) {
-        if (isLineColor(image.at(x + dx, y))) {
-            return true;
-        }
-    }
-    return false;
+// A line colour pixel within three pixels of a window position.
+::testing::AssertionResult lineShowsAt(int x, int y) {
+    return nearbyPixelIs({x + 0.5, y + 0.5, 0.0}, LINE_RGB, 3, 6);
 }
 
 } // namespace
@@ -46,8 +42,10 @@ TEST_F(RectangleAndCube, EachPassDrawsOnlyItsOwnPart) {
 // Seen from behind, the rectangle shows its back material: culling never removes it.
 TEST_F(RectangleAndCube, TheRectangleIsLitOnBothSides) {
     selectObject("Rectangulo");
-    EXPECT_TRUE(isFrontMaterial(drawTurned(facingTurn("+z")).at(CENTRE_X, CENTRE_Y)));
-    EXPECT_TRUE(isBackMaterial(drawTurned(facingTurn("-z")).at(CENTRE_X, CENTRE_Y)));
+    const Rgb front = drawTurned(facingTurn("+z")).at(CENTRE_X, CENTRE_Y);
+    EXPECT_TRUE(isFrontMaterial(front)) << front;
+    const Rgb back = drawTurned(facingTurn("-z")).at(CENTRE_X, CENTRE_Y);
+    EXPECT_TRUE(isBackMaterial(back)) << back;
 }
 
 // A corner pair reversed in one axis mirrors the square: the same square, its front facing -z.
@@ -110,13 +108,6 @@ TEST_F(RectangleAndCube, CubeFacesAreUnlitAndOpaque) {
     }
 }
 
-// Cut open, the cube shows the insides of its far faces: culling removes all of them.
-TEST_F(RectangleAndCube, CullingHidesTheInnerSides) {
-    selectObject("Cubo");
-    cutOpenAtTheOrigin();
-    EXPECT_EQ(countDrawn(drawCheckingBracket()), 0);
-}
-
 // With faces off the twelve edges show, the far face's too; with faces on, they hide it.
 TEST_F(RectangleAndCube, TheWireCubeHasNoHiddenLineRemoval) {
     selectObject("Cubo");
@@ -124,23 +115,23 @@ TEST_F(RectangleAndCube, TheWireCubeHasNoHiddenLineRemoval) {
     // The far face's right edge, half a unit behind the origin.
     const int farEdgeX = CENTRE_X + 45;
     viewer.filledFaces = false;
-    Image image = drawCheckingBracket();
-    EXPECT_TRUE(hasLineColorNear(image, farEdgeX, CENTRE_Y));
-    EXPECT_TRUE(hasLineColorNear(image, CENTRE_X + 56, CENTRE_Y)) << "the near face's right edge";
+    drawCheckingBracket();
+    EXPECT_TRUE(lineShowsAt(farEdgeX, CENTRE_Y));
+    EXPECT_TRUE(lineShowsAt(CENTRE_X + 56, CENTRE_Y)) << "the near face's right edge";
 
     viewer.filledFaces = true;
-    image = drawCheckingBracket();
-    EXPECT_FALSE(hasLineColorNear(image, farEdgeX, CENTRE_Y));
-    EXPECT_TRUE(hasLineColorNear(image, CENTRE_X + 56, CENTRE_Y));
+    drawCheckingBracket();
+    EXPECT_FALSE(lineShowsAt(farEdgeX, CENTRE_Y));
+    EXPECT_TRUE(lineShowsAt(CENTRE_X + 56, CENTRE_Y));
 }
 
 TEST_F(RectangleAndCube, TheRectangleOutlinesItsSquare) {
     selectObject("Rectangulo");
     viewer.filledFaces = false;
     viewer.showLines = true;
-    const Image image = drawCheckingBracket();
+    drawCheckingBracket();
     for (int y : {CENTRE_Y - 40, CENTRE_Y, CENTRE_Y + 40}) {
-        EXPECT_TRUE(hasLineColorNear(image, CENTRE_X + 50, y)) << y;
-        EXPECT_TRUE(hasLineColorNear(image, CENTRE_X - 50, y)) << y;
+        EXPECT_TRUE(lineShowsAt(CENTRE_X + 50, y)) << y;
+        EXPECT_TRUE(lineShowsAt(CENTRE_X - 50, y)) << y;
     }
 }

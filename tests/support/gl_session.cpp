@@ -5,8 +5,10 @@
 #include "core/startup.h"
 #include "core/viewer_state.h"
 #include "objects/catalogue.h"
+#include "objects/objects.h"
 
 #include <GL/freeglut.h>
+#include <algorithm>
 #include <chrono>
 #include <iostream>
 #include <thread>
@@ -79,6 +81,55 @@ std::vector<unsigned char> readImage(GLenum buffer) {
     return pixels;
 }
 
+Rgb Image::at(int x, int y) const {
+    const unsigned char* p = &rgb[(size_t(y) * width + x) * 3];
+    return {p[0], p[1], p[2]};
+}
+
+Image readScreen(GLenum buffer) {
+    return {viewer.windowWidth, viewer.windowHeight, readImage(buffer)};
+}
+
+bool withinTolerance(const Rgb& a, const Rgb& b, int tolerance) {
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
+           std::abs(a.b - b.b) <= tolerance;
+}
+
+::testing::AssertionResult sameImage(const Image& actual, const Image& expected, int tolerance) {
+    if (actual.width != expected.width || actual.height != expected.height) {
+        return ::testing::AssertionFailure()
+               << "image of " << actual.width << " x " << actual.height << " where "
+               << expected.width << " x " << expected.height << " was expected";
+    }
+    int differing = 0;
+    int left = actual.width, right = -1, bottom = actual.height, top = -1;
+    int firstX = -1, firstY = -1;
+    for (int y = 0; y < actual.height; ++y) {
+        for (int x = 0; x < actual.width; ++x) {
+            if (withinTolerance(actual.at(x, y), expected.at(x, y), tolerance)) {
+                continue;
+            }
+            if (differing++ == 0) {
+                firstX = x;
+                firstY = y;
+            }
+            left = std::min(left, x);
+            right = std::max(right, x);
+            bottom = std::min(bottom, y);
+            top = std::max(top, y);
+        }
+    }
+    if (differing == 0) {
+        return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure()
+           << differing << " pixels differ by more than " << tolerance << ", within x " << left
+           << ".." << right << " and y " << bottom << ".." << top
+           << " (from the bottom); the first at (" << firstX << ", " << firstY << ") is "
+           << actual.at(firstX, firstY) << " where " << expected.at(firstX, firstY)
+           << " was expected";
+}
+
 int countNonBackground(int x0, int y0, int width, int height, GLenum buffer) {
     std::vector<unsigned char> pixels(size_t(width) * height * 3);
     glReadBuffer(buffer);
@@ -86,12 +137,24 @@ int countNonBackground(int x0, int y0, int width, int height, GLenum buffer) {
     glReadPixels(x0, y0, width, height, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
     int count = 0;
     for (size_t i = 0; i < pixels.size(); i += 3) {
-        const bool background = std::abs(pixels[i] - BACKGROUND.r) <= 2 &&
-                                std::abs(pixels[i + 1] - BACKGROUND.g) <= 2 &&
-                                std::abs(pixels[i + 2] - BACKGROUND.b) <= 2;
-        count += background ? 0 : 1;
+        count += withinTolerance({pixels[i], pixels[i + 1], pixels[i + 2]}, BACKGROUND, 2) ? 0 : 1;
     }
     return count;
+}
+
+Box drawnBox(const Image& image) {
+    Box box{image.width, -1, image.height, -1};
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < image.width; ++x) {
+            if (!withinTolerance(image.at(x, y), BACKGROUND, 2)) {
+                box.left = std::min(box.left, x);
+                box.right = std::max(box.right, x);
+                box.bottom = std::min(box.bottom, y);
+                box.top = std::max(box.top, y);
+            }
+        }
+    }
+    return box.right < 0 ? Box{} : box;
 }
 
 void drawSelectedObject() {
@@ -100,9 +163,7 @@ void drawSelectedObject() {
 }
 
 ::testing::AssertionResult colorNear(const Rgb& actual, const Rgb& expected, int tolerance) {
-    if (std::abs(actual.r - expected.r) <= tolerance &&
-        std::abs(actual.g - expected.g) <= tolerance &&
-        std::abs(actual.b - expected.b) <= tolerance) {
+    if (withinTolerance(actual, expected, tolerance)) {
         return ::testing::AssertionSuccess();
     }
     return ::testing::AssertionFailure()
@@ -122,6 +183,24 @@ std::vector<GLfloat> glFloats(GLenum pname, int count) {
     return values;
 }
 
+::testing::AssertionResult materialIs(GLenum face, GLenum pname,
+                                      const std::vector<GLfloat>& expected) {
+    GLfloat actual[4] = {};
+    glGetMaterialfv(face, pname, actual);
+    for (size_t i = 0; i < expected.size(); ++i) {
+        if (std::abs(actual[i] - expected[i]) > 1e-5f) {
+            auto failure = ::testing::AssertionFailure();
+            failure << "material 0x" << std::hex << pname << " of face 0x" << face << std::dec
+                    << " is";
+            for (size_t k = 0; k < expected.size(); ++k) {
+                failure << ' ' << actual[k];
+            }
+            return failure << ", component " << i << " should be " << expected[i];
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
+
 void pumpEvents(int rounds) {
     for (int i = 0; i < rounds; ++i) {
         glutMainLoopEvent();
@@ -132,6 +211,9 @@ void ViewerTest::SetUp() {
     while (glGetError() != GL_NO_ERROR) {
     }
     viewer = ViewerState();
+    resetFingerPhase();
+    resetNurbsControlNet();
+    resetHiddenLinePass();
     readClockMs = defaultClock;
     glutSpy = GlutSpy();
     glutIdleFunc(nullptr);

@@ -42,11 +42,26 @@ Rgb readPixel(int x, int y, GLenum buffer = GL_BACK);
 // The whole colour buffer as rows from the bottom, RGB bytes.
 std::vector<unsigned char> readImage(GLenum buffer = GL_BACK);
 
+// The colour buffer after a draw; (0, 0) is the bottom-left pixel.
+struct Image {
+    int width = 0;
+    int height = 0;
+    std::vector<unsigned char> rgb;
+    Rgb at(int x, int y) const;
+};
+Image readScreen(GLenum buffer = GL_BACK);
+
+// Every pixel within `tolerance` per channel; a failure says how many pixels differ, the box they
+// lie in and the first of them with both colours.
+::testing::AssertionResult sameImage(const Image& actual, const Image& expected, int tolerance = 0);
+
 // Clears and draws the selected object into the back buffer, as renderFrame does, without swapping,
 // so that its pixels can be read.
 void drawSelectedObject();
 
-// Pixel colour within a tolerance per channel.
+// Pixel colour within a tolerance per channel: as a plain answer for loops over many pixels, and
+// as an assertion that shows both colours.
+bool withinTolerance(const Rgb& a, const Rgb& b, int tolerance);
 ::testing::AssertionResult colorNear(const Rgb& actual, const Rgb& expected, int tolerance = 8);
 
 // The background colour of the viewer, (0.9, 0.9, 0.9).
@@ -55,8 +70,21 @@ constexpr Rgb BACKGROUND = {230, 230, 230};
 // Number of pixels in a rectangle (GL coordinates) that differ from the background.
 int countNonBackground(int x0, int y0, int width, int height, GLenum buffer = GL_BACK);
 
+// The smallest rectangle holding every pixel that is not background; empty (width and height 0)
+// when there is none.
+struct Box {
+    int left = 0, right = -1, bottom = 0, top = -1;
+    int width() const { return right - left + 1; }
+    int height() const { return top - bottom + 1; }
+};
+Box drawnBox(const Image& image);
+
 GLint glInt(GLenum pname);
 std::vector<GLfloat> glFloats(GLenum pname, int count);
+
+// One material parameter of one face, as many components as expected, each within 1e-5.
+::testing::AssertionResult materialIs(GLenum face, GLenum pname,
+                                      const std::vector<GLfloat>& expected);
 
 // What the viewer registered with GLUT and asked of it, as seen by the linker-level spy.
 struct GlutSpy {

@@ -1,10 +1,11 @@
-#include <X11/Xlib.h>
-
 #include "support/x_session.h"
+
+#include <X11/Xlib.h>
 
 #include <X11/XKBlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -114,26 +115,30 @@ void ViewerProcess::collect(int timeoutMs) {
     }
 }
 
-bool ViewerProcess::waitForOutput(const std::string& text, int timeoutMs) {
+::testing::AssertionResult ViewerProcess::waitForOutput(const std::string& text, int timeoutMs) {
     const auto start = Clock::now();
     while (out_.find(text) == std::string::npos) {
         if (msSince(start) > timeoutMs) {
-            return false;
+            return ::testing::AssertionFailure()
+                   << "no \"" << text << "\" on the console within " << timeoutMs << " ms\n"
+                   << transcript();
         }
         collect(20);
     }
-    return true;
+    return ::testing::AssertionSuccess();
 }
 
-bool ViewerProcess::waitForLineCount(size_t count, int timeoutMs) {
+::testing::AssertionResult ViewerProcess::waitForLineCount(size_t count, int timeoutMs) {
     const auto start = Clock::now();
     while (outputLines().size() < count) {
         if (msSince(start) > timeoutMs) {
-            return false;
+            return ::testing::AssertionFailure()
+                   << "fewer than " << count << " console lines within " << timeoutMs << " ms\n"
+                   << transcript();
         }
         collect(20);
     }
-    return true;
+    return ::testing::AssertionSuccess();
 }
 
 void ViewerProcess::settle(int ms) {
@@ -160,6 +165,11 @@ std::vector<std::string> ViewerProcess::outputLines() {
 std::string ViewerProcess::errors() {
     collect(0);
     return err_;
+}
+
+std::string ViewerProcess::transcript() {
+    collect(0);
+    return "console:\n" + out_ + "standard error:\n" + err_;
 }
 
 std::optional<int> ViewerProcess::waitForExit(int timeoutMs) {
@@ -316,6 +326,64 @@ WindowRgb XSession::pixel(Window window, int x, int y) {
     return {int((p >> 16) & 0xff), int((p >> 8) & 0xff), int(p & 0xff)};
 }
 
+std::vector<unsigned char>
+XSession::waitForPicture(Window window,
+                         const std::function<bool(const std::vector<unsigned char>&)>& done,
+                         int timeoutMs) {
+    const auto start = Clock::now();
+    std::vector<unsigned char> picture = snapshot(window);
+    while (!done(picture) && msSince(start) < timeoutMs) {
+        sleepMs(20);
+        picture = snapshot(window);
+    }
+    return picture;
+}
+
+std::vector<unsigned char> XSession::waitForStillPicture(Window window, int timeoutMs) {
+    std::vector<unsigned char> previous = snapshot(window);
+    return waitForPicture(
+        window,
+        [&previous](const std::vector<unsigned char>& picture) {
+            const bool still = picture == previous;
+            previous = picture;
+            return still;
+        },
+        timeoutMs);
+}
+
+Window XSession::openMenu(Window viewerWindow) {
+    const Geometry g = geometry(viewerWindow);
+    moveTo(viewerWindow, g.width / 2, g.height / 2);
+    sleepMs(30);
+    click(3);
+    return waitForWindow("freeglut menu", 3000);
+}
+
+int XSession::menuEntryHeight(const Geometry& menu, int entryCount) {
+    return (menu.height - 2 * MENU_BORDER) / entryCount;
+}
+
+void XSession::pickMenuEntry(Window menu, int entry, int entryCount,
+                             const std::vector<std::string>& held) {
+    const Geometry g = geometry(menu);
+    const int height = menuEntryHeight(g, entryCount);
+    moveTo(menu, g.width / 2, MENU_BORDER + height * entry + height / 2);
+    sleepMs(50);
+    pressKeys(held);
+    click(1);
+    releaseKeys(held);
+}
+
+bool XSession::chooseMenuEntry(Window viewerWindow, int entry, int entryCount,
+                               const std::vector<std::string>& held) {
+    const Window menu = openMenu(viewerWindow);
+    if (menu == 0) {
+        return false;
+    }
+    pickMenuEntry(menu, entry, entryCount, held);
+    return true;
+}
+
 void XSession::resize(Window window, int width, int height) {
     XResizeWindow(display_, window, unsigned(width), unsigned(height));
     sync();
@@ -336,4 +404,75 @@ int pixelsChanged(const std::vector<unsigned char>& a, const std::vector<unsigne
         }
     }
     return changed;
+}
+
+::testing::AssertionResult samePicture(const std::vector<unsigned char>& actual,
+                                       const std::vector<unsigned char>& expected, int width) {
+    if (actual.size() != expected.size() || width <= 0) {
+        return ::testing::AssertionFailure() << "pictures of " << actual.size() / 3 << " and "
+                                             << expected.size() / 3 << " pixels";
+    }
+    const int pixels = int(actual.size() / 3);
+    int differing = 0;
+    int left = width, right = -1, top = pixels / width, bottom = -1, first = -1;
+    for (int i = 0; i < pixels; ++i) {
+        const size_t at = size_t(i) * 3;
+        if (actual[at] == expected[at] && actual[at + 1] == expected[at + 1] &&
+            actual[at + 2] == expected[at + 2]) {
+            continue;
+        }
+        first = differing++ == 0 ? i : first;
+        left = std::min(left, i % width);
+        right = std::max(right, i % width);
+        top = std::min(top, i / width);
+        bottom = std::max(bottom, i / width);
+    }
+    if (differing == 0) {
+        return ::testing::AssertionSuccess();
+    }
+    const size_t at = size_t(first) * 3;
+    return ::testing::AssertionFailure()
+           << differing << " pixels differ, within x " << left << ".." << right << " and y " << top
+           << ".." << bottom << " (from the top); the first at (" << first % width << ", "
+           << first / width << ") is (" << int(actual[at]) << ", " << int(actual[at + 1]) << ", "
+           << int(actual[at + 2]) << ") where (" << int(expected[at]) << ", "
+           << int(expected[at + 1]) << ", " << int(expected[at + 2]) << ") was expected";
+}
+
+::testing::AssertionResult keyEchoes(XSession& x, ViewerProcess& viewer, const std::string& key,
+                                     const std::string& echo, int timeoutMs) {
+    // An echo that starts with an end of line may start on the last character already out.
+    const size_t from = viewer.output().size();
+    const size_t searchFrom = from > 0 ? from - 1 : 0;
+    x.key(key);
+    const auto start = Clock::now();
+    while (viewer.output().find(echo, searchFrom) == std::string::npos) {
+        if (msSince(start) > timeoutMs) {
+            return ::testing::AssertionFailure() << "no \"" << echo << "\" after the key " << key
+                                                 << " within " << timeoutMs << " ms\n"
+                                                 << viewer.transcript();
+        }
+        viewer.settle(20);
+    }
+    return ::testing::AssertionSuccess();
+}
+
+WindowRgb pixelOf(const std::vector<unsigned char>& snapshot, int width, int x, int y) {
+    const size_t at = (size_t(y) * width + x) * 3;
+    if (at + 2 >= snapshot.size()) {
+        return {-1, -1, -1};
+    }
+    return {snapshot[at], snapshot[at + 1], snapshot[at + 2]};
+}
+
+bool isBackground(const WindowRgb& c) {
+    return c.r == BACKGROUND_RGB.r && c.g == BACKGROUND_RGB.g && c.b == BACKGROUND_RGB.b;
+}
+
+int countNonBackground(const std::vector<unsigned char>& snapshot) {
+    int count = 0;
+    for (size_t i = 0; i + 2 < snapshot.size(); i += 3) {
+        count += isBackground({snapshot[i], snapshot[i + 1], snapshot[i + 2]}) ? 0 : 1;
+    }
+    return count;
 }

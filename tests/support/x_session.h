@@ -2,6 +2,9 @@
 // X input through XTest, its console read through pipes and its window read with XGetImage.
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,16 +24,19 @@ class ViewerProcess {
     ViewerProcess(const ViewerProcess&) = delete;
     ViewerProcess& operator=(const ViewerProcess&) = delete;
 
-    // Waits until the console has shown `text` since the start; false after the timeout.
-    bool waitForOutput(const std::string& text, int timeoutMs = 5000);
+    // Waits until the console has shown `text` since the start; after the timeout, a failure
+    // that shows what the program wrote.
+    ::testing::AssertionResult waitForOutput(const std::string& text, int timeoutMs = 5000);
     // Waits until the console has shown `count` lines in all.
-    bool waitForLineCount(size_t count, int timeoutMs = 5000);
+    ::testing::AssertionResult waitForLineCount(size_t count, int timeoutMs = 5000);
     // Collects output for a while, for checks that nothing more is printed.
     void settle(int ms);
 
     std::string output();
     std::vector<std::string> outputLines();
     std::string errors();
+    // The console and the standard error so far, for failure messages.
+    std::string transcript();
 
     // The exit status once the process has ended, or nothing while it still runs after the timeout.
     std::optional<int> waitForExit(int timeoutMs = 5000);
@@ -79,8 +85,27 @@ class XSession {
     void drag(Window window, int x0, int y0, int x1, int y1, int steps = 10);
 
     WindowRgb pixel(Window window, int x, int y);
-    // Number of pixels in the window's client area that differ between two snapshots.
+    // The window's client area as RGB bytes, rows from the top.
     std::vector<unsigned char> snapshot(Window window);
+    // Takes snapshots until one satisfies `done` or the timeout passes; returns the last.
+    std::vector<unsigned char>
+    waitForPicture(Window window,
+                   const std::function<bool(const std::vector<unsigned char>&)>& done,
+                   int timeoutMs = 3000);
+    // Takes snapshots until two in a row are alike, once nothing more is being drawn.
+    std::vector<unsigned char> waitForStillPicture(Window window, int timeoutMs = 3000);
+
+    // The pop-up menu: opened at the centre of the viewer's window by a right click, its entries
+    // (counted from 0) chosen by a left click at their middle, with `held` keys down.
+    Window openMenu(Window viewerWindow);
+    void pickMenuEntry(Window menu, int entry, int entryCount,
+                       const std::vector<std::string>& held = {});
+    bool chooseMenuEntry(Window viewerWindow, int entry, int entryCount,
+                         const std::vector<std::string>& held = {});
+    // The menu stacks its entries with equal height inside a frame of MENU_BORDER pixels above
+    // and below them.
+    static constexpr int MENU_BORDER = 2;
+    static int menuEntryHeight(const Geometry& menu, int entryCount);
 
     void resize(Window window, int width, int height);
     void sync();
@@ -91,5 +116,22 @@ class XSession {
 
 // Number of differing RGB pixels between two snapshots of equal size.
 int pixelsChanged(const std::vector<unsigned char>& a, const std::vector<unsigned char>& b);
+// Two snapshots of a window `width` pixels wide alike; a failure says how many pixels differ,
+// the box they lie in and the first of them.
+::testing::AssertionResult samePicture(const std::vector<unsigned char>& actual,
+                                       const std::vector<unsigned char>& expected, int width);
+
+// X delivers a window's events in order: once the echo of `key` is on the console, everything
+// sent before it has been handled, and all that it printed is out.
+::testing::AssertionResult keyEchoes(XSession& x, ViewerProcess& viewer, const std::string& key,
+                                     const std::string& echo, int timeoutMs = 5000);
+
+// A pixel of a snapshot of a window `width` pixels wide, (0, 0) at the top left.
+WindowRgb pixelOf(const std::vector<unsigned char>& snapshot, int width, int x, int y);
+
+// The viewer's background, (0.9, 0.9, 0.9) on screen.
+constexpr WindowRgb BACKGROUND_RGB = {230, 230, 230};
+bool isBackground(const WindowRgb& c);
+int countNonBackground(const std::vector<unsigned char>& snapshot);
 
 void sleepMs(int ms);
