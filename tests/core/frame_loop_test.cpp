@@ -321,6 +321,12 @@ TEST_F(Pacing, OnTheRealClockTheMeanIsNeverBelowTheInterval) {
 
 namespace {
 
+// These tests count and time frames, not their pictures: empty frames keep them fast.
+void drawEmptyFrames() {
+    viewer.filledFaces = false;
+    viewer.showLines = false;
+}
+
 // Frames that the frame loop itself draws (nothing spins, so each is a swap), the fake clock
 // passing in its waits.
 void runFrames(int frames) {
@@ -335,6 +341,7 @@ void runFrames(int frames) {
 
 // In a fresh process the frames are timed from the first idle call, not from GLUT's start.
 TEST_F(Pacing, TheFirstIdleCallStartsTheClock) {
+    drawEmptyFrames();
     readClockMs = fakeClock;
     fakeNowUs = 123'456'000;
     letTimePassInWaits();
@@ -344,6 +351,7 @@ TEST_F(Pacing, TheFirstIdleCallStartsTheClock) {
 }
 
 TEST_F(Pacing, ANotYetDueCallWaitsForExactlyTheRemainingTimeThenTheFrameIsDrawn) {
+    drawEmptyFrames();
     startCountingAfresh();
     viewer.autoSpin = true;
     letTimePassInWaits();
@@ -361,6 +369,7 @@ TEST_F(Pacing, ANotYetDueCallWaitsForExactlyTheRemainingTimeThenTheFrameIsDrawn)
 // A sleep that always ends 0.3 ms late would make every third or fourth frame a millisecond
 // late on the millisecond clock; the frames must still come at exactly the interval.
 TEST_F(Pacing, FramesComeAtTheDueMillisecondThoughEverySleepEndsLate) {
+    drawEmptyFrames();
     startCountingAfresh();
     letTimePassInWaits(300);
     ConsoleCapture capture;
@@ -369,6 +378,7 @@ TEST_F(Pacing, FramesComeAtTheDueMillisecondThoughEverySleepEndsLate) {
 }
 
 TEST_F(Pacing, InputEndsTheWaitAndTheFrameStillComesOnTime) {
+    drawEmptyFrames();
     startCountingAfresh();
     letTimePassInWaits();
     const long long frameStartUs = fakeNowUs;
@@ -386,6 +396,7 @@ TEST_F(Pacing, InputEndsTheWaitAndTheFrameStillComesOnTime) {
 }
 
 TEST_F(Pacing, AfterAPauseTheFramesAreTimedFromTheirReturn) {
+    drawEmptyFrames();
     startCountingAfresh();
     setIdleCallback(true);
     letTimePassInWaits();
