@@ -21,13 +21,14 @@ int glutClockMs() {
     return glutGet(GLUT_ELAPSED_TIME);
 }
 
-// Frame timing, touched by onIdle only, but for the restart when the idle callback comes back.
+// Frame timing, kept by onIdle; registering the idle callback after a time without it only
+// marks the clock as not started.
 bool clockStarted = false;
 int lastFrameTime = 0;
 int accumulatedFrameMs = 0;
 int framesCounted = 0;
 
-bool idleRegistered = false;
+bool idleRegistered = false; // onIdle is GLUT's idle callback now
 
 struct GlErrorName {
     GLenum code;

@@ -115,8 +115,8 @@ void toggleInfoOutput() {
     printLineAlways(viewer.infoOutput ? "Info" : "Sin Info");
 }
 
-// During a drag the object holds still and the release gives the spin back, so r changes and
-// reports the spin the release gives back: the report is what the user sees afterwards.
+// During a drag autoSpin is held false; r changes and reports the spin that the release gives
+// back, which is what the user sees next.
 void toggleAutoSpin() {
     bool& spin = settledAutoSpin();
     spin = !spin;
