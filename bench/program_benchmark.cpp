@@ -6,16 +6,16 @@
 //  - the ms/frame reports of both programs spinning at the default interval of 20 ms.
 // A table of the figures and their bounds follows Google Benchmark's own report; the exit status
 // is 1 when a bound is not met. Run it on an otherwise idle machine.
+#include "console_reports.h"
 #include "median.h"
+#include "support/proc_status.h"
 #include "support/x_session.h"
 
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdio>
 #include <fcntl.h>
-#include <fstream>
 #include <spawn.h>
-#include <sstream>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -31,8 +31,9 @@ constexpr int REST_SETTLE_MS = 1500;
 constexpr int REST_MEASURE_MS = 4000;
 constexpr int PACING_REPORTS = 5;
 constexpr int PACING_TIMEOUT_MS = 40000;
+// The frames wake at the due millisecond: the mean stays at the interval to a twentieth of a ms.
 constexpr double PACING_LOW_MS = 20.0;
-constexpr double PACING_HIGH_MS = 20.5;
+constexpr double PACING_HIGH_MS = 20.05;
 const std::string REPORT_PREFIX = "<ms/frame>= ";
 
 struct Program {
@@ -104,21 +105,6 @@ void startupBenchmark(benchmark::State& state) {
     }
 }
 
-// User plus system time of a process so far, from /proc/PID/stat.
-double cpuMs(int pid) {
-    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
-    std::istringstream fields(text.substr(text.rfind(')') + 2));
-    std::string field;
-    long ticks = 0;
-    for (int i = 3; i <= 15 && fields >> field; ++i) {
-        if (i == 14 || i == 15) {
-            ticks += std::stol(field);
-        }
-    }
-    return ticks * 1000.0 / double(sysconf(_SC_CLK_TCK));
-}
-
 void restBenchmark(benchmark::State& state, const char* label, const char* path) {
     for (auto _ : state) {
         XSession x;
@@ -128,9 +114,10 @@ void restBenchmark(benchmark::State& state, const char* label, const char* path)
             return;
         }
         process.settle(REST_SETTLE_MS);
-        const double before = cpuMs(process.pid());
+        const std::string pid = std::to_string(process.pid());
+        const double before = processCpuMs(pid);
         process.settle(REST_MEASURE_MS);
-        const double used = cpuMs(process.pid()) - before;
+        const double used = processCpuMs(pid) - before;
         state.SetIterationTime(REST_MEASURE_MS / 1000.0);
         state.counters["cpu_ms"] = used;
         if (std::string(label) == "bare window") {
@@ -139,16 +126,6 @@ void restBenchmark(benchmark::State& state, const char* label, const char* path)
             restResults.push_back({label, used});
         }
     }
-}
-
-std::vector<double> frameReports(ViewerProcess& process) {
-    std::vector<double> reports;
-    for (const std::string& line : process.outputLines()) {
-        if (line.rfind(REPORT_PREFIX, 0) == 0) {
-            reports.push_back(std::stod(line.substr(REPORT_PREFIX.size())));
-        }
-    }
-    return reports;
 }
 
 void pacingBenchmark(benchmark::State& state, const char* label, const char* path) {
@@ -161,11 +138,11 @@ void pacingBenchmark(benchmark::State& state, const char* label, const char* pat
         }
         x.key("r");
         const Clock::time_point start = Clock::now();
-        while (frameReports(process).size() < size_t(PACING_REPORTS) &&
+        while (reportedValues(process, REPORT_PREFIX).size() < size_t(PACING_REPORTS) &&
                Clock::now() - start < std::chrono::milliseconds(PACING_TIMEOUT_MS)) {
             process.settle(100);
         }
-        const std::vector<double> reports = frameReports(process);
+        const std::vector<double> reports = reportedValues(process, REPORT_PREFIX);
         double sum = 0;
         for (double report : reports) {
             sum += report;
@@ -234,7 +211,7 @@ bool printSummary() {
         std::printf("%-16s %7.3f ms%s\n", r.label.c_str(), r.meanMs,
                     ok ? "" : "  outside the bound");
     }
-    std::printf("bound: %.1f to %.1f ms\n", PACING_LOW_MS, PACING_HIGH_MS);
+    std::printf("bound: %.2f to %.2f ms\n", PACING_LOW_MS, PACING_HIGH_MS);
     return met;
 }
 

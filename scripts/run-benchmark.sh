@@ -2,8 +2,9 @@
 # Builds the benchmarks (Release) and runs them on the real GL stack under an Xvfb server of its
 # own: the frame cost of every catalogue entry against its bare GL work and the resident memory
 # over long runs, for both programs, then start-up, processor time at rest and pacing of the
-# programs as processes. Each part ends with a table of its figures and bounds; the script fails
-# when a bound is not met. Run it on an otherwise idle machine: it takes about ten minutes.
+# programs as processes, and the idle loop's processor time and answer to keys while an animation
+# is paced. Each part ends with a table of its figures and bounds; the script fails when a bound
+# is not met. Run it on an otherwise idle machine: it takes about eleven minutes.
 set -eu
 cd "$(dirname "$0")/.."
 
@@ -13,7 +14,8 @@ cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DVISTAL_TESTS=OFF -DVISTAL
 cmake --build build-bench -j"$(nproc)"
 
 status=0
-for benchmark in frame_benchmark_vistal frame_benchmark_colormat program_benchmark; do
+for benchmark in frame_benchmark_vistal frame_benchmark_colormat program_benchmark \
+    idle_benchmark; do
     LIBGL_ALWAYS_SOFTWARE=1 GALLIUM_DRIVER=llvmpipe \
         tests/support/with_x_server.sh "build-bench/bench/$benchmark" "$@" || status=1
 done

@@ -2,6 +2,7 @@
 
 #include "core/camera.h"
 #include "core/console.h"
+#include "core/event_wait.h"
 #include "core/viewer_state.h"
 #include "editions/edition.h"
 #include "objects/catalogue.h"
@@ -13,16 +14,21 @@ namespace {
 constexpr int FRAMES_PER_REPORT = 100;
 constexpr int UNPACED_INTERVAL_MS = 1;
 constexpr float FULL_TURN_DEG = 360.0f;
+constexpr int US_PER_MS = 1000;
+constexpr int FINAL_CHECK_US = 100; // the steps in which the last millisecond before a frame passes
 
 int glutClockMs() {
     return glutGet(GLUT_ELAPSED_TIME);
 }
 
-// Frame timing, touched by onIdle only.
+// Frame timing, kept by onIdle; registering the idle callback after a time without it only
+// marks the clock as not started.
 bool clockStarted = false;
 int lastFrameTime = 0;
 int accumulatedFrameMs = 0;
 int framesCounted = 0;
+
+bool idleRegistered = false; // onIdle is GLUT's idle callback now
 
 struct GlErrorName {
     GLenum code;
@@ -47,6 +53,19 @@ void reportGlError(GLenum code) {
 void drainGlErrors() {
     for (GLenum code = glGetError(); code != GL_NO_ERROR; code = glGetError()) {
         reportGlError(code);
+    }
+}
+
+// A sleep ends a fraction of a millisecond late, and on a millisecond clock that often makes the
+// frame a whole millisecond late. So the wait sleeps to within a millisecond of the due time and
+// passes the last one in short steps, each ending as soon as the clock reads the due millisecond.
+void waitUntilDueOrInput(int dueMs) {
+    for (int remainingMs = dueMs - readClockMs(); remainingMs > 0;
+         remainingMs = dueMs - readClockMs()) {
+        const int timeoutUs = remainingMs > 1 ? (remainingMs - 1) * US_PER_MS : FINAL_CHECK_US;
+        if (waitForInputUs(timeoutUs)) {
+            return;
+        }
     }
 }
 
@@ -78,9 +97,28 @@ void applyScissorRectangleAfterReshape(int width, int height) {
 } // namespace
 
 int (*readClockMs)() = glutClockMs;
+bool (*waitForInputUs)(int timeoutUs) = waitForWindowInput;
 
+// Frames that resume after a time without them are timed from that moment: a pause counted
+// into the mean would report frames as slow that were never late.
 void setIdleCallback(bool registered) {
+    if (registered && !idleRegistered) {
+        clockStarted = false;
+    }
+    idleRegistered = registered;
     glutIdleFunc(registered ? onIdle : nullptr);
+}
+
+void setIdleCallbackWhileSomethingMoves() {
+    setIdleCallback(viewer.autoSpin || viewer.objectAnimating);
+}
+
+void resetFrameLoop() {
+    setIdleCallback(false);
+    clockStarted = false;
+    lastFrameTime = 0;
+    accumulatedFrameMs = 0;
+    framesCounted = 0;
 }
 
 void renderFrame() {
@@ -101,6 +139,9 @@ void onIdle() {
         lastFrameTime = readClockMs();
     }
     if (viewer.frameIntervalMs != UNPACED_INTERVAL_MS && !pacedFrameDue()) {
+        // GLUT calls again at once, so the wait is here: until the frame is due, or until input
+        // arrives, which GLUT then handles before the next call.
+        waitUntilDueOrInput(lastFrameTime + viewer.frameIntervalMs);
         return;
     }
     if (viewer.autoSpin) {

@@ -6,6 +6,7 @@
 #include "core/materials.h"
 #include "core/viewer_state.h"
 #include "editions/edition.h"
+#include "input/mouse.h"
 #include "objects/catalogue.h"
 
 #include <GL/freeglut.h>
@@ -75,7 +76,6 @@ const Toggle TOGGLES[] = {
     {'k', &ViewerState::scissorTest, "Scissor", "Sin Scissor", applyScissorTest, nullptr},
     {'l', &ViewerState::showLines, "Lineas", "Sin Lineas", nullptr, nullptr},
     {'p', &ViewerState::perspective, "Perspectiva", "Ortogonal", nullptr, applyView},
-    {'r', &ViewerState::autoSpin, "Gira", "No Gira", nullptr, nullptr},
     {'s', &ViewerState::smoothShading, "Suave", "Facetado", applyShadeModel, nullptr},
     {'t', &ViewerState::transparency, "Transparencia", "Sin Transparencia", applyBlending, nullptr},
 };
@@ -115,6 +115,14 @@ void toggleInfoOutput() {
     printLineAlways(viewer.infoOutput ? "Info" : "Sin Info");
 }
 
+// During a drag autoSpin is held false; r changes and reports the spin that the release gives
+// back, which is what the user sees next.
+void toggleAutoSpin() {
+    bool& spin = settledAutoSpin();
+    spin = !spin;
+    printLine(spin ? "Gira" : "No Gira");
+}
+
 void changeDetailLevel(int step) {
     viewer.detailLevel += step;
     if (viewer.detailLevel < 1) {
@@ -151,6 +159,10 @@ void runCommand(unsigned char key) {
     case 'I':
         toggleInfoOutput();
         return;
+    case 'r':
+    case 'R':
+        toggleAutoSpin();
+        return;
     default:
         if (const Toggle* toggle = findToggle(key)) {
             runToggle(*toggle);
@@ -160,7 +172,7 @@ void runCommand(unsigned char key) {
 
 // Every key, with a command or without, ends by re-deciding the idle callback and redrawing.
 void finishKey() {
-    setIdleCallback(viewer.objectAnimating || viewer.autoSpin);
+    setIdleCallbackWhileSomethingMoves();
     renderFrame();
 }
 

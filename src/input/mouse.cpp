@@ -1,6 +1,7 @@
 #include "input/mouse.h"
 
 #include "core/camera.h"
+#include "core/frame_loop.h"
 #include "core/viewer_state.h"
 #include "input/camera_circle.h"
 #include "input/keyboard.h"
@@ -38,10 +39,18 @@ void takeSnapshot(DragMode mode, int x, int y) {
     }
 }
 
+bool dragUnderWay() {
+    return viewer.dragButton != NO_DRAG;
+}
+
 void beginDrag(int button, int x, int y) {
+    // A press while a drag is under way (its release went to the pop-up menu) would save the
+    // suspended false over the spin that the release must give back.
+    if (!dragUnderWay()) {
+        viewer.autoSpinBeforeDrag = viewer.autoSpin;
+    }
     viewer.dragButton = button;
     // The idle callback keeps running during the drag, but must not turn the object.
-    viewer.autoSpinBeforeDrag = viewer.autoSpin;
     viewer.autoSpin = false;
     readModifiers();
     glutMotionFunc(onMotion);
@@ -49,13 +58,16 @@ void beginDrag(int button, int x, int y) {
 }
 
 // freeglut may hand over a menu click's release with no press before it: that is no drag's end.
+// A key during the drag may have cleared the idle callback while the spin was suspended, so the
+// release decides it again with the spin given back.
 void endDrag() {
-    if (viewer.dragButton == NO_DRAG) {
+    if (!dragUnderWay()) {
         return;
     }
     viewer.autoSpin = viewer.autoSpinBeforeDrag;
     viewer.dragButton = NO_DRAG;
     glutMotionFunc(nullptr);
+    setIdleCallbackWhileSomethingMoves();
 }
 
 void zoomTo(int y) {
@@ -72,6 +84,14 @@ void orbitTo(int x, int y) {
 }
 
 } // namespace
+
+bool& settledAutoSpin() {
+    return dragUnderWay() ? viewer.autoSpinBeforeDrag : viewer.autoSpin;
+}
+
+void resetDragMode() {
+    snapshotMode = DragMode::Orbit;
+}
 
 void onMouse(int button, int state, int x, int y) {
     if (button != GLUT_LEFT_BUTTON) {

@@ -3,30 +3,64 @@
 #include "support/gl_session.h"
 
 #include "core/camera.h"
+#include "core/event_wait.h"
 #include "core/frame_loop.h"
 #include "core/viewer_state.h"
 
 #include <GL/freeglut.h>
 #include <GL/glext.h>
+#include <GL/glx.h>
+#include <X11/Xlib.h>
 #include <chrono>
 
 namespace {
 
-int fakeNow = 0;
+// The fake clock counts microseconds, so that a fake wait can end within a millisecond as a real
+// one does; the viewer reads whole milliseconds of it.
+long long fakeNowUs = 0;
 int clockReads = 0;
 int fakeClock() {
     ++clockReads;
-    return fakeNow;
+    return int(fakeNowUs / 1000);
+}
+
+// Waits on the fake clock: each wait lasts its timeout plus `overshootUs`, as a real sleep ends a
+// little late, unless input arrives first at `inputAtUs`, once.
+struct FakeWait {
+    long long overshootUs = 0;
+    long long inputAtUs = -1; // none
+    long long waitedUs = 0;
+    int waits = 0;
+};
+FakeWait fakeWait;
+
+bool fakeWaitForInput(int timeoutUs) {
+    ++fakeWait.waits;
+    const long long end = fakeNowUs + timeoutUs + fakeWait.overshootUs;
+    const bool inputFirst = fakeWait.inputAtUs >= fakeNowUs && fakeWait.inputAtUs < end;
+    const long long until = inputFirst ? fakeWait.inputAtUs : end;
+    fakeWait.waitedUs += until - fakeNowUs;
+    fakeNowUs = until;
+    if (inputFirst) {
+        fakeWait.inputAtUs = -1; // handled by GLUT before the next call
+    }
+    return inputFirst;
+}
+
+// A wait that finds input already pending: a call whose frame is not yet due returns at once.
+bool inputAlreadyPending(int) {
+    return true;
 }
 
 // Runs paced frames on the fake clock until the running average has just been reported, so that
 // the counters start from zero whatever earlier frames counted.
 void startCountingAfresh() {
     readClockMs = fakeClock;
-    fakeNow = 10'000'000;
+    waitForInputUs = inputAlreadyPending;
+    fakeNowUs = 10'000'000'000;
     for (int i = 0; i < 101; ++i) {
         ConsoleCapture capture;
-        fakeNow += viewer.frameIntervalMs;
+        fakeNowUs += viewer.frameIntervalMs * 1000LL;
         onIdle();
         if (!capture.lines().empty()) {
             return;
@@ -37,8 +71,15 @@ void startCountingAfresh() {
 
 // One idle call after `ms` milliseconds of fake time.
 void idleAfter(int ms) {
-    fakeNow += ms;
+    fakeNowUs += ms * 1000LL;
     onIdle();
+}
+
+// From here on the fake clock passes only in the viewer's own waits.
+void letTimePassInWaits(long long overshootUs = 0) {
+    fakeWait = FakeWait();
+    fakeWait.overshootUs = overshootUs;
+    waitForInputUs = fakeWaitForInput;
 }
 
 void raiseInvalidFramebufferOperation() {
@@ -163,6 +204,20 @@ TEST_F(Reshape, RedrawsTheWholeWindowThenScissorsTheCentre) {
     EXPECT_EQ(std::vector<GLint>(box, box + 4), (std::vector<GLint>{25, 12, 50, 25}));
 }
 
+// The redraw of the whole window must not be clipped by the old rectangle nor drawn into the old
+// viewport: both are set right before it.
+TEST_F(Reshape, TheFullRedrawHasTheScissorTestOffAndTheNewViewport) {
+    viewer.scissorTest = true;
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(120, 90, 240, 180);
+    glutSpy.swaps = 0;
+    onReshape(400, 300);
+    ASSERT_EQ(glutSpy.swaps, 1);
+    EXPECT_FALSE(glutSpy.scissorAtSwap);
+    EXPECT_EQ(glutSpy.viewportAtSwap, (std::vector<GLint>{0, 0, 400, 300}));
+    EXPECT_TRUE(glIsEnabled(GL_SCISSOR_TEST)) << "the rectangle clips the frames after it";
+}
+
 TEST_F(Reshape, SilentWhileReportingIsOff) {
     viewer.infoOutput = false;
     ConsoleCapture capture;
@@ -262,4 +317,146 @@ TEST_F(Pacing, OnTheRealClockTheMeanIsNeverBelowTheInterval) {
     const double mean = std::stod(line.substr(12));
     EXPECT_GE(mean, 10.0);
     EXPECT_LT(mean, 15.0);
+}
+
+namespace {
+
+// These tests count and time frames, not their pictures: empty frames keep them fast.
+void drawEmptyFrames() {
+    viewer.filledFaces = false;
+    viewer.showLines = false;
+}
+
+// Frames that the frame loop itself draws (nothing spins, so each is a swap), the fake clock
+// passing in its waits.
+void runFrames(int frames) {
+    const int target = glutSpy.swaps + frames;
+    for (int call = 0; glutSpy.swaps < target && call < 100 * frames; ++call) {
+        onIdle();
+    }
+    ASSERT_EQ(glutSpy.swaps, target) << "the frames did not come";
+}
+
+} // namespace
+
+// In a fresh process the frames are timed from the first idle call, not from GLUT's start.
+TEST_F(Pacing, TheFirstIdleCallStartsTheClock) {
+    drawEmptyFrames();
+    readClockMs = fakeClock;
+    fakeNowUs = 123'456'000;
+    letTimePassInWaits();
+    ConsoleCapture capture;
+    runFrames(100);
+    EXPECT_EQ(capture.lines(), std::vector<std::string>{"<ms/frame>= 20"});
+}
+
+TEST_F(Pacing, ANotYetDueCallWaitsForExactlyTheRemainingTimeThenTheFrameIsDrawn) {
+    drawEmptyFrames();
+    startCountingAfresh();
+    viewer.autoSpin = true;
+    letTimePassInWaits();
+    glutSpy.redisplays = 0;
+    idleAfter(7);
+    EXPECT_EQ(fakeWait.waitedUs, 13'000);
+    EXPECT_EQ(glutSpy.redisplays, 0) << "the call that waited draws nothing";
+    EXPECT_EQ(viewer.spinAngle, 0.0f);
+    onIdle();
+    EXPECT_EQ(glutSpy.redisplays, 1) << "the next call finds the frame due";
+    EXPECT_EQ(viewer.spinAngle, 1.0f);
+    EXPECT_EQ(fakeWait.waitedUs, 13'000) << "a due frame waits for nothing";
+}
+
+// A sleep that always ends 0.3 ms late would make every third or fourth frame a millisecond
+// late on the millisecond clock; the frames must still come at exactly the interval.
+TEST_F(Pacing, FramesComeAtTheDueMillisecondThoughEverySleepEndsLate) {
+    drawEmptyFrames();
+    startCountingAfresh();
+    letTimePassInWaits(300);
+    ConsoleCapture capture;
+    runFrames(100);
+    EXPECT_EQ(capture.lines(), std::vector<std::string>{"<ms/frame>= 20"});
+}
+
+TEST_F(Pacing, InputEndsTheWaitAndTheFrameStillComesOnTime) {
+    drawEmptyFrames();
+    startCountingAfresh();
+    letTimePassInWaits();
+    const long long frameStartUs = fakeNowUs;
+    fakeWait.inputAtUs = frameStartUs + 5'000;
+    glutSpy.swaps = 0;
+    onIdle();
+    EXPECT_EQ(fakeNowUs, frameStartUs + 5'000) << "the call returns when the input arrives";
+    EXPECT_EQ(glutSpy.swaps, 0);
+    onIdle(); // GLUT has handled the input and calls again
+    EXPECT_EQ(fakeNowUs, frameStartUs + 20'000) << "the frame keeps its due time";
+    EXPECT_EQ(glutSpy.swaps, 0);
+    ConsoleCapture capture;
+    runFrames(100);
+    EXPECT_EQ(capture.lines(), std::vector<std::string>{"<ms/frame>= 20"});
+}
+
+TEST_F(Pacing, AfterAPauseTheFramesAreTimedFromTheirReturn) {
+    drawEmptyFrames();
+    startCountingAfresh();
+    setIdleCallback(true);
+    letTimePassInWaits();
+    ConsoleCapture capture;
+    runFrames(50);
+    setIdleCallback(false); // spin stopped, finger left, window minimised...
+    fakeNowUs += 6'000'000;
+    setIdleCallback(true);
+    runFrames(50);
+    EXPECT_EQ(capture.lines(), std::vector<std::string>{"<ms/frame>= 20"})
+        << "the 50 frames before the pause still count; the pause does not";
+
+    // Registering again while registered (a key while spinning) is no pause: the next frame is
+    // due 20 ms after the last one, not 20 ms after the key.
+    fakeNowUs += 7'000;
+    setIdleCallback(true);
+    const long long waitedBefore = fakeWait.waitedUs;
+    runFrames(1);
+    EXPECT_EQ(fakeWait.waitedUs - waitedBefore, 13'000);
+}
+
+// The wait on the X connection itself: the whole time when nothing comes, and not a moment more
+// once an event waits, whether it is still on the connection or already in Xlib's queue.
+using EventWait = ViewerTest;
+
+TEST_F(EventWait, WaitsTheWholeTimeWithoutInputAndEndsAsSoonAsAnEventWaits) {
+    using std::chrono::milliseconds;
+    using std::chrono::steady_clock;
+    // Other test windows on the same server may expose this one at any time: a wait that such an
+    // event cuts short is tried again.
+    bool waitedTheWholeTime = false;
+    for (int attempt = 0; attempt < 50 && !waitedTheWholeTime; ++attempt) {
+        pumpEvents();
+        const auto start = steady_clock::now();
+        const bool early = waitForWindowInput(20'000);
+        waitedTheWholeTime = !early && steady_clock::now() - start >= milliseconds(20);
+    }
+    EXPECT_TRUE(waitedTheWholeTime);
+
+    Display* viewerDisplay = glXGetCurrentDisplay();
+    Display* other = XOpenDisplay(nullptr);
+    ASSERT_NE(other, nullptr);
+    XEvent expose = {};
+    expose.xexpose.type = Expose;
+    expose.xexpose.window = glXGetCurrentDrawable();
+    expose.xexpose.width = 1;
+    expose.xexpose.height = 1;
+
+    XSendEvent(other, expose.xexpose.window, False, ExposureMask, &expose);
+    XSync(other, False);
+    auto start = steady_clock::now();
+    EXPECT_TRUE(waitForWindowInput(3'000'000)) << "an event on the connection";
+    EXPECT_LT(steady_clock::now() - start, milliseconds(1000));
+
+    // XSync reads the event into Xlib's queue: the connection has nothing more to read.
+    XSync(viewerDisplay, False);
+    start = steady_clock::now();
+    EXPECT_TRUE(waitForWindowInput(3'000'000)) << "an event in Xlib's queue";
+    EXPECT_LT(steady_clock::now() - start, milliseconds(1000));
+
+    XCloseDisplay(other);
+    pumpEvents();
 }

@@ -1,6 +1,7 @@
 // Mouse drags: orbit and zoom from the snapshot of the press, the suspended spin, the motion
-// callback that lives only for a drag, and the two drags that a literal reading would break:
-// a mode change during a drag and a menu click's stray release.
+// callback that lives only for a drag, and the drags that a literal reading would break: a mode
+// change during a drag, a menu click's stray release, and the spin around keys and presses
+// during a drag.
 #include "support/gl_session.h"
 
 #include "core/frame_loop.h"
@@ -246,23 +247,95 @@ TEST_F(MouseDrag, AReleaseWithNoDragUnderWayChangesNothing) {
     EXPECT_EQ(glutSpy.idle, &onIdle);
 }
 
-TEST_F(MouseDrag, AKeyDuringADragSeesTheSpinSuspended) {
-    ConsoleCapture capture;
+// The spin around a drag, read from what the program shows: the console's last word on the spin,
+// the idle callback that GLUT would call, and the picture after a few of its frames.
+struct SpinAroundADrag : ViewerTest {
+    void SetUp() override {
+        ViewerTest::SetUp();
+        readClockMs = [] { return fakeNowMs; };
+        // Pending input ends every wait at once, so that frames come as fast as the clock allows.
+        waitForInputUs = [](int) { return true; };
+    }
+
+    // Runs the idle callback that is registered for a few paced frames, if any, and returns the
+    // picture then.
+    static std::vector<unsigned char> pictureAfterIdleFrames() {
+        for (int call = 0; call < 6; ++call) {
+            fakeNowMs += 20;
+            if (glutSpy.idle != nullptr) {
+                glutSpy.idle();
+            }
+        }
+        drawSelectedObject();
+        return readImage();
+    }
+
+    static bool moves() {
+        const std::vector<unsigned char> before = pictureAfterIdleFrames();
+        return pictureAfterIdleFrames() != before;
+    }
+
+    static bool idleRegisteredExactlyWhileSomethingMoves() {
+        return (glutSpy.idle == &onIdle) == (viewer.autoSpin || viewer.objectAnimating);
+    }
+
+    ConsoleCapture console;
+    static inline int fakeNowMs = 1'000'000;
+};
+
+TEST_F(SpinAroundADrag, AKeyDuringTheDragLeavesTheSpinToComeBackAtTheRelease) {
     onKey('r', 0, 0);
-    ASSERT_EQ(glutSpy.idle, &onIdle);
     press(100, 100);
     onKey('l', 0, 0);
-    EXPECT_EQ(glutSpy.idle, nullptr) << "the common ending sees autoSpin false";
+    EXPECT_FALSE(moves()) << "the object holds still under the held button";
     release(100, 100);
-    EXPECT_TRUE(viewer.autoSpin);
-    EXPECT_EQ(glutSpy.idle, nullptr) << "the release does not register it again";
+    EXPECT_EQ(console.lines(), (std::vector<std::string>{"Gira", "Lineas"}));
+    EXPECT_EQ(glutSpy.idle, &onIdle);
+    EXPECT_TRUE(moves());
+}
 
-    // r during a drag turns the suspended spin on; the release puts back the saved value.
+TEST_F(SpinAroundADrag, RDuringTheDragChangesAndReportsWhatTheReleaseGivesBack) {
+    struct Case {
+        bool spinningBefore;
+        const char* report;
+    };
+    for (const Case& c : {Case{true, "No Gira"}, Case{false, "Gira"}}) {
+        SCOPED_TRACE(c.report);
+        viewer.autoSpin = c.spinningBefore;
+        setIdleCallbackWhileSomethingMoves();
+        press(100, 100);
+        ConsoleCapture report;
+        onKey('r', 0, 0);
+        EXPECT_EQ(report.lines(), std::vector<std::string>{c.report});
+        EXPECT_FALSE(viewer.autoSpin);
+        EXPECT_FALSE(moves()) << "the object holds still under the held button";
+        release(100, 100);
+        EXPECT_EQ(viewer.autoSpin, !c.spinningBefore);
+        EXPECT_TRUE(idleRegisteredExactlyWhileSomethingMoves());
+        EXPECT_EQ(moves(), !c.spinningBefore) << "it spins exactly when the report said Gira";
+    }
+}
+
+// Left held, the right button opens the menu, the left release and the pick go to the menu: the
+// viewer sees a second press with no release between.
+TEST_F(SpinAroundADrag, APressWithoutItsReleaseDoesNotStopTheSpinAtTheNextClick) {
     onKey('r', 0, 0);
     press(100, 100);
-    onKey('r', 0, 0);
+    press(120, 130);
+    EXPECT_FALSE(viewer.autoSpin);
+    release(120, 130);
     EXPECT_TRUE(viewer.autoSpin);
     EXPECT_EQ(glutSpy.idle, &onIdle);
+    EXPECT_TRUE(moves());
+    press(50, 50);
+    release(50, 50);
+    EXPECT_TRUE(moves()) << "a later click gives the spin back too";
+    EXPECT_EQ(console.lines(), std::vector<std::string>{"Gira"});
+}
+
+TEST_F(SpinAroundADrag, TheReleaseStopsTheIdleCallbackWhenNothingMoves) {
+    setIdleCallback(true); // as after the window came back from zero size
+    press(100, 100);
     release(100, 100);
-    EXPECT_FALSE(viewer.autoSpin);
+    EXPECT_EQ(glutSpy.idle, nullptr);
 }

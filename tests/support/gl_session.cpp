@@ -4,6 +4,7 @@
 #include "core/frame_loop.h"
 #include "core/startup.h"
 #include "core/viewer_state.h"
+#include "input/mouse.h"
 #include "objects/catalogue.h"
 #include "objects/objects.h"
 
@@ -27,6 +28,7 @@ std::vector<std::string> splitLines(const std::string& text) {
 }
 
 int (*const defaultClock)() = readClockMs;
+bool (*const defaultWait)(int) = waitForInputUs;
 
 void restoreWindowSize() {
     if (glutGet(GLUT_WINDOW_WIDTH) != 480 || glutGet(GLUT_WINDOW_HEIGHT) != 360) {
@@ -215,6 +217,9 @@ void ViewerTest::SetUp() {
     resetNurbsControlNet();
     resetHiddenLinePass();
     readClockMs = defaultClock;
+    waitForInputUs = defaultWait;
+    resetFrameLoop();
+    resetDragMode();
     glutSpy = GlutSpy();
     glutIdleFunc(nullptr);
     glutMotionFunc(nullptr);

@@ -93,6 +93,9 @@ struct GlutSpy {
     int redisplays = 0;
     int swaps = 0;
     int modifiers = 0; // what glutGetModifiers answers in-process
+    // GL state at the last swap: what the frame just drawn was drawn with.
+    bool scissorAtSwap = false;
+    std::vector<GLint> viewportAtSwap;
 };
 extern GlutSpy glutSpy;
 

@@ -44,6 +44,10 @@ void __wrap_glutPostRedisplay() {
 
 void __wrap_glutSwapBuffers() {
     ++glutSpy.swaps;
+    glutSpy.scissorAtSwap = glIsEnabled(GL_SCISSOR_TEST) == GL_TRUE;
+    GLint viewport[4] = {};
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    glutSpy.viewportAtSwap.assign(viewport, viewport + 4);
     __real_glutSwapBuffers();
 }
 
