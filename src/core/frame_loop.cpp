@@ -2,6 +2,7 @@
 
 #include "core/camera.h"
 #include "core/console.h"
+#include "core/overlay.h"
 #include "core/viewer_state.h"
 #include "editions/edition.h"
 #include "objects/catalogue.h"
@@ -50,6 +51,12 @@ void drainGlErrors() {
     }
 }
 
+void drainGlErrorsIfReported() {
+    if (EDITION.drainsGlErrors) {
+        drainGlErrors();
+    }
+}
+
 // True when a paced frame is due; counts it and prints the average every hundred frames.
 bool pacedFrameDue() {
     const int now = readClockMs();
@@ -89,10 +96,13 @@ void renderFrame() {
     }
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     showObject(0);
-    glutSwapBuffers();
-    if (EDITION.drainsGlErrors) {
-        drainGlErrors();
+    if (viewer.showOverlay) {
+        // The overlay repeats the console's last line: the errors of this frame are named first.
+        drainGlErrorsIfReported();
+        drawOverlay();
     }
+    glutSwapBuffers();
+    drainGlErrorsIfReported();
 }
 
 void onIdle() {

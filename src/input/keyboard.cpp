@@ -4,6 +4,7 @@
 #include "core/console.h"
 #include "core/frame_loop.h"
 #include "core/materials.h"
+#include "core/overlay.h"
 #include "core/viewer_state.h"
 #include "editions/edition.h"
 #include "objects/catalogue.h"
@@ -11,6 +12,7 @@
 #include <GL/freeglut.h>
 #include <cctype>
 #include <cstdlib>
+#include <string>
 
 namespace {
 
@@ -70,6 +72,7 @@ const Toggle TOGGLES[] = {
     {'a', &ViewerState::antialiasing, "Antialiasing", "Sin Antialiasing", applyAntialiasing,
      nullptr},
     {'f', &ViewerState::filledFaces, "Relleno", "Sin Relleno", nullptr, nullptr},
+    {'h', &ViewerState::showOverlay, "Ayuda", "Sin Ayuda", nullptr, applyOverlaySwitch},
     {'j', &ViewerState::lightFixedToCamera, "Luz fija a la camara", "Luz fija en el espacio",
      nullptr, nullptr},
     {'k', &ViewerState::scissorTest, "Scissor", "Sin Scissor", applyScissorTest, nullptr},
@@ -120,7 +123,7 @@ void changeDetailLevel(int step) {
     if (viewer.detailLevel < 1) {
         viewer.detailLevel = 1;
     }
-    printLine("Nivel de detalle: ", viewer.detailLevel);
+    printLine(detailLevelText());
 }
 
 // Escape ends the program only when no modifier key is held.
@@ -165,6 +168,18 @@ void finishKey() {
 }
 
 } // namespace
+
+const char* switchStateText(unsigned char key) {
+    const Toggle* toggle = findToggle(key);
+    if (toggle == nullptr) {
+        return nullptr;
+    }
+    return viewer.*toggle->field ? toggle->reportWhenOn : toggle->reportWhenOff;
+}
+
+std::string detailLevelText() {
+    return "Nivel de detalle: " + std::to_string(viewer.detailLevel);
+}
 
 short readModifiers() {
     viewer.modifiers = static_cast<short>(glutGetModifiers());

@@ -1,17 +1,18 @@
 #include "input/mouse.h"
 
 #include "core/camera.h"
+#include "core/overlay.h"
 #include "core/viewer_state.h"
 #include "input/camera_circle.h"
 #include "input/keyboard.h"
+#include "input/wheel.h"
+#include "input/zoom.h"
 
 #include <GL/freeglut.h>
-#include <cmath>
 
 namespace {
 
 constexpr int NO_DRAG = -1;
-constexpr double ZOOM_PIXELS_PER_E = 100.0;    // pointer rise that multiplies the zoom by e
 constexpr double PITCH_DEG_PER_HEIGHT = 720.0; // camera turn over the full window height
 constexpr double SPIN_DEG_PER_WIDTH = 180.0;   // object turn over the full window width
 
@@ -59,8 +60,7 @@ void endDrag() {
 }
 
 void zoomTo(int y) {
-    viewer.zoom =
-        float(viewer.dragStartZoom * std::exp((viewer.dragStartY - y) / ZOOM_PIXELS_PER_E));
+    viewer.zoom = float(viewer.dragStartZoom * zoomFactor(viewer.dragStartY - y));
 }
 
 // Moving the pointer down raises the camera; moving it right turns the object positively.
@@ -74,6 +74,10 @@ void orbitTo(int x, int y) {
 } // namespace
 
 void onMouse(int button, int state, int x, int y) {
+    if (isWheelButton(button)) {
+        onWheelButton(button, state);
+        return;
+    }
     if (button != GLUT_LEFT_BUTTON) {
         return;
     }
@@ -82,6 +86,9 @@ void onMouse(int button, int state, int x, int y) {
     } else {
         endDrag();
     }
+    // The press and the release redraw nothing, but may change what the overlay shows: the
+    // spin is suspended for the length of a drag.
+    redrawOverlayIfStale();
 }
 
 void onMotion(int x, int y) {
