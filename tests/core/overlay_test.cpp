@@ -37,11 +37,21 @@ Picture readPicture(GLenum buffer = GL_BACK) {
     return {viewer.windowWidth, viewer.windowHeight, readImage(buffer)};
 }
 
-// What the last frame swapped to the window shows. On this stack a swap copies the back buffer to
-// the window and keeps it (the scissor rectangle relies on that too), while reading the front
-// buffer in-process does not give the window's picture.
-Picture readShownPicture() {
-    return readPicture(GL_BACK);
+// The frame last swapped to the window, read from the back buffer before its swap: reading the
+// front buffer in-process does not give the window's picture on this stack.
+Picture shownPicture;
+
+void keepShownPicture() {
+    shownPicture = readPicture();
+}
+
+// Runs the display callback if a redisplay was posted since the last call, as GLUT does once the
+// current callback returns (GLUT itself skips it while another window covers this one).
+void displayIfPosted() {
+    if (glutSpy.redisplays != 0) {
+        glutSpy.redisplays = 0;
+        renderFrame();
+    }
 }
 
 Picture drawWithoutOverlay() {
@@ -270,17 +280,18 @@ TEST_F(Overlay, OffAgainGivesBackThePictureTheSameStateDrawsWithoutIt) {
 // The whole-window frame of the h key: outside the rectangle nothing of the panel is left.
 TEST_F(Overlay, SwitchingItOffWithTheScissorTestOnLeavesNoTrace) {
     ConsoleCapture quiet;
+    glutSpy.beforeSwap = keepShownPicture;
     onKey('k', 0, 0);
     onKey('h', 0, 0);
     onKey('l', 0, 0);
     onKey('h', 0, 0);
-    const Picture afterwards = readShownPicture();
+    const Picture afterwards = shownPicture;
     onKey('k', 0, 0); // a whole frame without the scissor test
-    EXPECT_EQ(afterwards, readShownPicture());
+    EXPECT_EQ(afterwards, shownPicture);
 }
 
-// What the window shows after an input, once GLUT has run the redisplays it posted, is what the
-// state now draws: the overlay never lags behind an input that changed what it says.
+// The frame shown after an input, drawn by the input itself or by the redisplay it posted, is the
+// frame the state now draws: the overlay never lags behind an input that changed what it says.
 struct Input {
     const char* name;
     void (*before)();
@@ -324,14 +335,15 @@ class OverlayAfterInput : public ViewerTest, public ::testing::WithParamInterfac
 
 TEST_P(OverlayAfterInput, ShowsTheStateAtOnce) {
     ConsoleCapture quiet;
+    glutSpy.beforeSwap = keepShownPicture;
     onKey('h', 0, 0);
     GetParam().before();
-    pumpEvents();
+    displayIfPosted();
     GetParam().act();
-    pumpEvents();
-    const Picture shown = readShownPicture();
+    displayIfPosted();
+    const Picture shown = shownPicture;
     renderFrame();
-    EXPECT_EQ(shown, readShownPicture());
+    EXPECT_EQ(shown, shownPicture);
     onMouse(GLUT_LEFT_BUTTON, GLUT_UP, 0, 0);
 }
 

@@ -44,6 +44,9 @@ void __wrap_glutPostRedisplay() {
 
 void __wrap_glutSwapBuffers() {
     ++glutSpy.swaps;
+    if (glutSpy.beforeSwap != nullptr) {
+        glutSpy.beforeSwap();
+    }
     __real_glutSwapBuffers();
 }
 
