@@ -45,6 +45,12 @@ int drawnWidth(const Picture& picture, int width) {
     return last < first ? 0 : last - first + 1;
 }
 
+// The first frame is on the window: the background in the corner (a window not drawn yet is
+// black) and something else besides.
+bool firstFrameShown(const Picture& picture) {
+    return isBackground(picture, 0) && drawnWidth(picture, 480) > 0;
+}
+
 // Polls the window until the picture satisfies `done`; returns the last picture seen.
 Picture waitForPicture(XSession& x, Window window, const std::function<bool(const Picture&)>& done,
                        int timeoutMs = 3000) {
@@ -84,8 +90,7 @@ TEST(LectureEndToEnd, HShowsTheOverlayInTheTopLeftCornerAndTakesItAwayAgain) {
         ViewerProcess viewer(program);
         const Window window = startViewer(x, viewer, "reshape: 480x360\n");
         ASSERT_NE(window, 0u);
-        const Picture start =
-            waitForPicture(x, window, [](const Picture& p) { return drawnWidth(p, 480) > 0; });
+        const Picture start = waitForPicture(x, window, firstFrameShown);
         x.key("h");
         ASSERT_TRUE(viewer.waitForOutput("\nAyuda\n"));
         const Picture shown = waitForPicture(
@@ -110,8 +115,7 @@ TEST(LectureEndToEnd, AWheelNotchUpAndDownScaleTheTeapotByEToTheQuarterAndBack) 
     ViewerProcess viewer(VISTAL_PROGRAM);
     const Window window = startViewer(x, viewer, "reshape: 480x360\n");
     ASSERT_NE(window, 0u);
-    const Picture start =
-        waitForPicture(x, window, [](const Picture& p) { return drawnWidth(p, 480) > 0; });
+    const Picture start = waitForPicture(x, window, firstFrameShown);
     const int width = drawnWidth(start, 480);
     ASSERT_GT(width, 200) << "the teapot at its start size";
 
