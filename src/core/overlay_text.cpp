@@ -18,12 +18,9 @@ constexpr const char* SWITCH_KEYS = "pflsatkjrm";
 constexpr const char* CONSOLE_LINE_MARK = "> ";
 
 const char* const KEY_LINES[] = {
-    "[c] [C] Objeto Siguiente/Anterior",
-    "[+] [-] Nivel de Detalle",
-    "[Up] [Down] Sube/Baja Camara",
-    "[Left] [Right] Gira objeto",
-    "[PgUp] [Pgdn] Framerate",
-    "[i] Info  [h] Ayuda  [Esc] Exit",
+    "[c] [C] Objeto Siguiente/Anterior", "[+] [-] Nivel de Detalle",
+    "[Up] [Down] Sube/Baja Camara",      "[Left] [Right] Gira objeto",
+    "[PgUp] [Pgdn] Framerate",           "[i] Info  [h] Ayuda  [Esc] Exit",
 };
 
 // "3/13 BezierCurve": counted from 1, as the objects are counted aloud.
