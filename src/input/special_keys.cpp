@@ -57,9 +57,9 @@ std::string frameRateText() {
     return std::to_string(interval / MS_PER_SECOND) + "s/frame)";
 }
 
-// No common ending here: the camera and spin keys redraw through applyView, the others only
-// where the overlay shows what they changed (the frame rate), and F11's new size arrives as a
-// reshape.
+// No common ending here: the camera and spin keys redraw through applyView, F11's new size arrives
+// as a reshape, and the others do not redraw, unless the overlay is shown and what it says has
+// changed (the frame rate).
 void onSpecialKey(int key, int, int) {
     switch (key) {
     case GLUT_KEY_F4:
