@@ -1,10 +1,13 @@
-// The console convention: one report per line on standard output, flushed at once.
+// The console convention: one report per line on standard output, flushed at once. The last line
+// written is kept, so that the overlay can repeat it in the window.
 #pragma once
 
 #include "core/viewer_state.h"
 
 #include <GL/gl.h>
-#include <iostream>
+#include <ostream>
+#include <sstream>
+#include <string>
 
 namespace console_detail {
 
@@ -23,12 +26,17 @@ template <typename Piece> void writePiece(std::ostream& out, const Piece& piece)
     out << piece;
 }
 
+// Writes one assembled line and its end of line, flushing, and keeps it as the last line.
+void writeLine(const std::string& line);
+
 } // namespace console_detail
 
 // Writes the pieces as one line whatever infoOutput says: for the few reports that are always due.
+// The pieces are assembled in a stream of the same default format as standard output's.
 template <typename... Pieces> void printLineAlways(const Pieces&... pieces) {
-    (console_detail::writePiece(std::cout, pieces), ...);
-    std::cout << std::endl;
+    std::ostringstream line;
+    (console_detail::writePiece(line, pieces), ...);
+    console_detail::writeLine(line.str());
 }
 
 // Writes the pieces as one line while console reporting is on.
@@ -37,3 +45,6 @@ template <typename... Pieces> void printLine(const Pieces&... pieces) {
         printLineAlways(pieces...);
     }
 }
+
+// The line the console printed last; empty before the first.
+const std::string& lastConsoleLine();

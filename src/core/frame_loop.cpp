@@ -3,6 +3,7 @@
 #include "core/camera.h"
 #include "core/console.h"
 #include "core/event_wait.h"
+#include "core/overlay.h"
 #include "core/viewer_state.h"
 #include "editions/edition.h"
 #include "objects/catalogue.h"
@@ -69,6 +70,12 @@ void waitUntilDueOrInput(int dueMs) {
     }
 }
 
+void drainGlErrorsIfReported() {
+    if (EDITION.drainsGlErrors) {
+        drainGlErrors();
+    }
+}
+
 // True when a paced frame is due; counts it and prints the average every hundred frames.
 bool pacedFrameDue() {
     const int now = readClockMs();
@@ -127,10 +134,13 @@ void renderFrame() {
     }
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     showObject(0);
-    glutSwapBuffers();
-    if (EDITION.drainsGlErrors) {
-        drainGlErrors();
+    if (viewer.showOverlay) {
+        // The overlay repeats the console's last line: the errors of this frame are named first.
+        drainGlErrorsIfReported();
+        drawOverlay();
     }
+    glutSwapBuffers();
+    drainGlErrorsIfReported();
 }
 
 void onIdle() {

@@ -5,6 +5,7 @@
 #include "core/frame_loop.h"
 #include "core/materials.h"
 #include "core/viewer_state.h"
+#include "core/window_geometry.h"
 #include "editions/edition.h"
 #include "input/keyboard.h"
 #include "input/menu.h"
@@ -16,8 +17,6 @@
 namespace {
 
 constexpr unsigned int DISPLAY_MODE = GLUT_RGBA | GLUT_DOUBLE | GLUT_ALPHA | GLUT_DEPTH;
-constexpr int WINDOW_X = 50;
-constexpr int WINDOW_Y = 50;
 constexpr const char* WINDOW_TITLE = "Objetos en Glut";
 
 struct IntegerCapability {
@@ -43,8 +42,7 @@ const IntegerCapability INTEGER_CAPABILITIES[] = {
 
 void createWindow() {
     glutInitDisplayMode(DISPLAY_MODE);
-    glutInitWindowSize(viewer.windowWidth, viewer.windowHeight);
-    glutInitWindowPosition(WINDOW_X, WINDOW_Y);
+    requestWindowGeometry();
     glutCreateWindow(WINDOW_TITLE);
 }
 

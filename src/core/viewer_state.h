@@ -38,6 +38,7 @@ struct ViewerState {
     bool filledFaces = true;
     bool showLines = false;
     bool colorMaterial = false; // colour-tracked lighting, in editions that offer it
+    bool showOverlay = false;   // the state and the keys drawn over the object
     int detailLevel;            // never below 1; the default is the edition's
     int currentObject = 0;
 

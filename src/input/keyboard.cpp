@@ -4,6 +4,7 @@
 #include "core/console.h"
 #include "core/frame_loop.h"
 #include "core/materials.h"
+#include "core/overlay.h"
 #include "core/viewer_state.h"
 #include "editions/edition.h"
 #include "input/mouse.h"
@@ -12,6 +13,7 @@
 #include <GL/freeglut.h>
 #include <cctype>
 #include <cstdlib>
+#include <string>
 
 namespace {
 
@@ -71,6 +73,7 @@ const Toggle TOGGLES[] = {
     {'a', &ViewerState::antialiasing, "Antialiasing", "Sin Antialiasing", applyAntialiasing,
      nullptr},
     {'f', &ViewerState::filledFaces, "Relleno", "Sin Relleno", nullptr, nullptr},
+    {'h', &ViewerState::showOverlay, "Ayuda", "Sin Ayuda", nullptr, applyOverlaySwitch},
     {'j', &ViewerState::lightFixedToCamera, "Luz fija a la camara", "Luz fija en el espacio",
      nullptr, nullptr},
     {'k', &ViewerState::scissorTest, "Scissor", "Sin Scissor", applyScissorTest, nullptr},
@@ -115,12 +118,16 @@ void toggleInfoOutput() {
     printLineAlways(viewer.infoOutput ? "Info" : "Sin Info");
 }
 
-// During a drag autoSpin is held false; r changes and reports the spin that the release gives
-// back, which is what the user sees next.
+// During a drag autoSpin is held false; what r reports, and the overlay shows, is the spin that
+// the release gives back, which is what the user sees next.
+const char* spinStateText() {
+    return settledAutoSpin() ? "Gira" : "No Gira";
+}
+
 void toggleAutoSpin() {
     bool& spin = settledAutoSpin();
     spin = !spin;
-    printLine(spin ? "Gira" : "No Gira");
+    printLine(spinStateText());
 }
 
 void changeDetailLevel(int step) {
@@ -128,7 +135,7 @@ void changeDetailLevel(int step) {
     if (viewer.detailLevel < 1) {
         viewer.detailLevel = 1;
     }
-    printLine("Nivel de detalle: ", viewer.detailLevel);
+    printLine(detailLevelText());
 }
 
 // Escape ends the program only when no modifier key is held.
@@ -177,6 +184,21 @@ void finishKey() {
 }
 
 } // namespace
+
+const char* switchStateText(unsigned char key) {
+    if (std::tolower(key) == 'r') {
+        return spinStateText();
+    }
+    const Toggle* toggle = findToggle(key);
+    if (toggle == nullptr) {
+        return nullptr;
+    }
+    return viewer.*toggle->field ? toggle->reportWhenOn : toggle->reportWhenOff;
+}
+
+std::string detailLevelText() {
+    return "Nivel de detalle: " + std::to_string(viewer.detailLevel);
+}
 
 short readModifiers() {
     viewer.modifiers = static_cast<short>(glutGetModifiers());

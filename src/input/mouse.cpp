@@ -5,14 +5,14 @@
 #include "core/viewer_state.h"
 #include "input/camera_circle.h"
 #include "input/keyboard.h"
+#include "input/wheel.h"
+#include "input/zoom.h"
 
 #include <GL/freeglut.h>
-#include <cmath>
 
 namespace {
 
 constexpr int NO_DRAG = -1;
-constexpr double ZOOM_PIXELS_PER_E = 100.0;    // pointer rise that multiplies the zoom by e
 constexpr double PITCH_DEG_PER_HEIGHT = 720.0; // camera turn over the full window height
 constexpr double SPIN_DEG_PER_WIDTH = 180.0;   // object turn over the full window width
 
@@ -71,8 +71,7 @@ void endDrag() {
 }
 
 void zoomTo(int y) {
-    viewer.zoom =
-        float(viewer.dragStartZoom * std::exp((viewer.dragStartY - y) / ZOOM_PIXELS_PER_E));
+    viewer.zoom = float(viewer.dragStartZoom * zoomFactor(viewer.dragStartY - y));
 }
 
 // Moving the pointer down raises the camera; moving it right turns the object positively.
@@ -94,6 +93,10 @@ void resetDragMode() {
 }
 
 void onMouse(int button, int state, int x, int y) {
+    if (isWheelButton(button)) {
+        onWheelButton(button, state);
+        return;
+    }
     if (button != GLUT_LEFT_BUTTON) {
         return;
     }

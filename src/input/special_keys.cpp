@@ -2,12 +2,14 @@
 
 #include "core/camera.h"
 #include "core/console.h"
+#include "core/overlay.h"
 #include "core/viewer_state.h"
 #include "input/camera_circle.h"
 #include "input/keyboard.h"
 
 #include <GL/freeglut.h>
 #include <cstdlib>
+#include <string>
 
 namespace {
 
@@ -25,15 +27,6 @@ void spinObject(float stepDeg) {
     applyView();
 }
 
-void reportFrameRate() {
-    const int interval = viewer.frameIntervalMs;
-    if (interval < MS_PER_SECOND) {
-        printLine(MS_PER_SECOND / interval, "fps");
-    } else {
-        printLine(interval / MS_PER_SECOND, "s/frame)");
-    }
-}
-
 // Takes effect through the pacing of onIdle, so only while the idle callback runs.
 void stepFrameRate(int step) {
     int index = viewer.frameRateIndex + step;
@@ -45,7 +38,7 @@ void stepFrameRate(int step) {
     }
     viewer.frameRateIndex = index;
     viewer.frameIntervalMs = FRAME_INTERVALS_MS[index];
-    reportFrameRate();
+    printLine(frameRateText());
 }
 
 void closeOnAltF4() {
@@ -56,7 +49,17 @@ void closeOnAltF4() {
 
 } // namespace
 
-// No common ending here: the camera and spin keys redraw through applyView, the others not at all.
+std::string frameRateText() {
+    const int interval = viewer.frameIntervalMs;
+    if (interval < MS_PER_SECOND) {
+        return std::to_string(MS_PER_SECOND / interval) + "fps";
+    }
+    return std::to_string(interval / MS_PER_SECOND) + "s/frame)";
+}
+
+// No common ending here: the camera and spin keys redraw through applyView, F11's new size arrives
+// as a reshape, and the others do not redraw, unless the overlay is shown and what it says has
+// changed (the frame rate).
 void onSpecialKey(int key, int, int) {
     switch (key) {
     case GLUT_KEY_F4:
@@ -80,7 +83,11 @@ void onSpecialKey(int key, int, int) {
     case GLUT_KEY_PAGE_DOWN:
         stepFrameRate(+1);
         break;
+    case GLUT_KEY_F11:
+        glutFullScreenToggle();
+        break;
     default:
         break;
     }
+    redrawOverlayIfStale();
 }

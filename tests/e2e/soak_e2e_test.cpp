@@ -1,5 +1,6 @@
 // Each program under seeded random input from the real X server for a bounded time: command keys
-// (not the exits), arrows, page keys, left drags, Shift drags and resizes down to 1 x 1 and back.
+// (not the exits; the overlay's among them), arrows, page keys, wheel notches, left drags, Shift
+// drags and resizes down to 1 x 1 and back.
 // Afterwards it still answers, has named no GL error, has not grown while the same input was
 // repeated once more and exits cleanly.
 // VISTAL_SOAK_SECONDS sets the time per program; VISTAL_SOAK_SEED replays the seed a run printed.
@@ -36,6 +37,8 @@ constexpr int START_WIDTH = 480;
 constexpr int START_HEIGHT = 360;
 constexpr int DEFAULT_FRAME_RATE_INDEX = 4;
 constexpr int FRAME_RATE_COUNT = 12;
+constexpr int WHEEL_UP = 4; // X's buttons for a wheel notch
+constexpr int WHEEL_DOWN = 5;
 
 struct SoakedProgram {
     const char* path;
@@ -46,7 +49,8 @@ struct SoakedProgram {
 
 // The command keys by keysym, the exits left out; '+' and '-' come from the keypad, which needs
 // no Shift.
-const std::vector<std::string> SWITCH_KEYS = {"p", "r", "l", "f", "s", "a", "t", "j", "i", "k"};
+const std::vector<std::string> SWITCH_KEYS = {"p", "r", "l", "f", "s", "a",
+                                              "t", "j", "i", "k", "h"};
 const std::vector<std::string> STEP_KEYS = {"c", "KP_Add", "KP_Subtract"};
 const std::vector<std::string> SPECIAL_KEYS = {"Up", "Down", "Left", "Right", "Prior", "Next"};
 
@@ -126,8 +130,10 @@ class RandomInput {
             pressKey(keys_[size_t(pick(int(keys_.size())))]);
         } else if (action < 60) {
             pressKey("C");
-        } else if (action < 78) {
+        } else if (action < 74) {
             pressKey(SPECIAL_KEYS[size_t(pick(int(SPECIAL_KEYS.size())))]);
+        } else if (action < 78) {
+            x_.click(pick(2) == 0 ? WHEEL_UP : WHEEL_DOWN);
         } else if (action < 87) {
             drag();
         } else if (action < 94) {

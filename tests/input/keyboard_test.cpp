@@ -71,6 +71,7 @@ struct ToggleCase {
 const ToggleCase TOGGLE_CASES[] = {
     {'a', &ViewerState::antialiasing, "Antialiasing", "Sin Antialiasing", expectSmoothing},
     {'f', &ViewerState::filledFaces, "Relleno", "Sin Relleno", expectNoGlState},
+    {'h', &ViewerState::showOverlay, "Ayuda", "Sin Ayuda", expectNoGlState},
     {'j', &ViewerState::lightFixedToCamera, "Luz fija a la camara", "Luz fija en el espacio",
      expectNoGlState},
     {'k', &ViewerState::scissorTest, "Scissor", "Sin Scissor", expectScissor},
@@ -86,8 +87,8 @@ unsigned char upperCase(unsigned char key) {
 }
 
 // Keys that report while reporting is on; none of them may print while it is off.
-const unsigned char REPORTING_KEYS[] = {'a', 'f', 'j', 'k', 'l', 'p', 'r',
-                                        's', 't', '+', '-', 'c', 'C'};
+const unsigned char REPORTING_KEYS[] = {'a', 'f', 'h', 'j', 'k', 'l', 'p',
+                                        'r', 's', 't', '+', '-', 'c', 'C'};
 
 // A blank, a digit, letters with no command, a carriage return and a code above 127.
 const unsigned char KEYS_WITHOUT_COMMAND[] = {' ', '1', 'x', 'Z', '\r', 200};

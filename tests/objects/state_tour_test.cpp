@@ -1,15 +1,19 @@
 // Every catalogue entry under every combination of the drawing switches, each switched by its key
 // as the user would: every draw leaves the GL state as it found it (stacks, matrices, the
-// switches the drawing convention touches), raises no GL error and shows the object.
+// switches the drawing convention touches), raises no GL error and shows the object, and the
+// overlay drawn over it leaves everything as the object left it.
 // Built once per edition, so that both catalogues are toured.
 #include "support/gl_session.h"
+#include "support/gl_state_snapshot.h"
 
+#include "core/overlay.h"
 #include "core/viewer_state.h"
 #include "editions/edition.h"
 #include "input/keyboard.h"
 
 #include <algorithm>
 #include <cctype>
+#include <set>
 
 namespace {
 
@@ -175,7 +179,26 @@ class StateTour : public ViewerTest, public ::testing::WithParamInterface<int> {
         } else {
             EXPECT_EQ(drawn, 0) << "something shows with faces and lines off, " << context;
         }
+        expectOverlayLeavesTheState(context);
     }
+
+    // The overlay sets aside blending, the scissor test and smoothing, and gives them back: it is
+    // drawn over the object once for each setting of those three, since its text is slow to draw
+    // on softpipe.
+    void expectOverlayLeavesTheState(const std::string& context) {
+        const int setAside =
+            int(viewer.transparency) | int(viewer.scissorTest) << 1 | int(viewer.antialiasing) << 2;
+        if (!overlayDrawnFor_.insert(setAside).second) {
+            return;
+        }
+        const GlStateSnapshot before = glStateSnapshot();
+        drawOverlay();
+        ASSERT_EQ(describeDifferences(before, glStateSnapshot()), "")
+            << "changed by the overlay, " << context;
+    }
+
+  private:
+    std::set<int> overlayDrawnFor_;
 };
 
 } // namespace

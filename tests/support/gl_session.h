@@ -92,7 +92,8 @@ struct GlutSpy {
     void (*motion)(int, int) = nullptr;
     int redisplays = 0;
     int swaps = 0;
-    int modifiers = 0; // what glutGetModifiers answers in-process
+    int modifiers = 0;              // what glutGetModifiers answers in-process
+    void (*beforeSwap)() = nullptr; // called with the frame complete in the back buffer
     // GL state at the last swap: what the frame just drawn was drawn with.
     bool scissorAtSwap = false;
     std::vector<GLint> viewportAtSwap;

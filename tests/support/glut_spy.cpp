@@ -48,6 +48,9 @@ void __wrap_glutSwapBuffers() {
     GLint viewport[4] = {};
     glGetIntegerv(GL_VIEWPORT, viewport);
     glutSpy.viewportAtSwap.assign(viewport, viewport + 4);
+    if (glutSpy.beforeSwap != nullptr) {
+        glutSpy.beforeSwap();
+    }
     __real_glutSwapBuffers();
 }
 

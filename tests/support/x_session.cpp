@@ -72,7 +72,15 @@ void sleepMs(int ms) {
     std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 }
 
-ViewerProcess::ViewerProcess(const std::string& program) {
+ViewerProcess::ViewerProcess(const std::string& program) : ViewerProcess(program, {}) {}
+
+ViewerProcess::ViewerProcess(const std::string& program,
+                             const std::vector<std::string>& arguments) {
+    std::vector<char*> argv = {const_cast<char*>(program.c_str())};
+    for (const std::string& argument : arguments) {
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    }
+    argv.push_back(nullptr);
     int out[2], err[2];
     if (pipe(out) != 0 || pipe(err) != 0) {
         throw std::runtime_error("pipe failed");
@@ -85,7 +93,7 @@ ViewerProcess::ViewerProcess(const std::string& program) {
         close(err[0]);
         close(out[1]);
         close(err[1]);
-        execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+        execv(program.c_str(), argv.data());
         _exit(127);
     }
     close(out[1]);

@@ -20,6 +20,8 @@ struct WindowRgb {
 class ViewerProcess {
   public:
     explicit ViewerProcess(const std::string& program);
+    // With command-line arguments after the program's name, such as GLUT's "-geometry", "640x480".
+    ViewerProcess(const std::string& program, const std::vector<std::string>& arguments);
     ~ViewerProcess();
     ViewerProcess(const ViewerProcess&) = delete;
     ViewerProcess& operator=(const ViewerProcess&) = delete;
