@@ -1,22 +1,59 @@
 #!/bin/sh
 # Makes the pictures of docs/gallery/: every catalogue entry of both programs as the program draws
-# it, once with its faces and once with faces and lines, and one contact sheet per program.
+# it in its 480 x 360 window, once with its faces and once with faces and lines, vistal_colormat's
+# also in Color mode; one picture with the overlay on; and one contact sheet per program.
 # Each program runs on an Xvfb server of its own and is driven by real key presses (c for the next
-# entry, l for the lines); the console names each entry, which gives the pictures their names.
+# entry, l for the lines, m for the lighting mode, h for the overlay); the console names each
+# entry, which gives the pictures their names. Pictures are kept at full size and in full colour,
+# losslessly compressed; only the contact sheets are scaled down.
 # Usage: scripts/make-gallery.sh [BUILD_DIR]   (build/ by default, as scripts/run-viewer.sh)
 set -eu
 cd "$(dirname "$0")/.."
 gallery=docs/gallery
 
-# Pictures are kept small: half size, a palette of 128 colours, no metadata.
-shrink() {
-    convert "$1" -resize 50% -dither None -colors 128 -strip "PNG8:$2"
+# The view each entry is shown from, as the keys that lead there from the start view: a view from
+# a little above and to one side shows the solids as solids (the camera raised by 16 degrees, the
+# object turned by 24). Two entries would not stay wholly inside from there: the Bezier patch
+# reaches far towards the viewer and would run off the bottom edge, so it is raised by 8 degrees
+# only, and the stretched fingers come within a few pixels of the top edge; both are seen from
+# one wheel notch farther away. Each word is KEY*COUNT; WheelUp and WheelDown are wheel notches.
+view_of() {
+    case $1 in
+    BezierSurface) echo "Up*4 Right*24 WheelDown*1" ;;
+    Dedo) echo "Up*8 Right*24 WheelDown*1" ;;
+    *) echo "Up*8 Right*24" ;;
+    esac
+}
+
+# The keys that lead back from a view to the start view.
+reverse_view() {
+    reversed=""
+    for step in $1; do
+        key=${step%\*[0-9]*} count=${step##*\*}
+        case $key in
+        Up) key=Down ;;
+        Down) key=Up ;;
+        Left) key=Right ;;
+        Right) key=Left ;;
+        WheelUp) key=WheelDown ;;
+        WheelDown) key=WheelUp ;;
+        esac
+        reversed="$key*$count $reversed"
+    done
+    echo "$reversed"
+}
+
+# A full-size picture in full colour, without metadata, losslessly compressed.
+keep() {
+    convert "$1" -strip "PNG24:$2"
+    optipng -quiet -o2 -nc "$2"
 }
 
 # Runs under the X server: $1 the program, $2 a scratch directory. Leaves one line per entry,
-# "<index> <name>", in $2/entries and the full-size pictures in $2.
+# "<index> <name>", in $2/entries and the pictures in $2 as PPM: <index>-faces, <index>-lines and,
+# with --color-mode, <index>-color; with --overlay, only overlay.ppm, of the first entry.
 shoot() {
-    program=$1 scratch=$2
+    program=$1 scratch=$2 what=${3:-}
     console="$scratch/console"
     "$program" >"$console" 2>&1 &
     viewer=$!
@@ -33,14 +70,30 @@ shoot() {
     [ -n "$window" ] || { echo "$program: no window" >&2; cat "$console" >&2; exit 1; }
     # No window manager runs: the keyboard focus follows the pointer.
     xdotool mousemove --window "$window" 5 5
-    sleep 0.3
-    # A view from a little above and to one side shows the solids as solids: the camera raised
-    # by 16 degrees (8 x Up), the object turned by 24 degrees (24 x Right).
-    xdotool key --repeat 8 --delay 30 Up
-    xdotool key --repeat 24 --delay 30 Right
-    sleep 0.5
 
-    # Presses a key and waits for the one console line it prints; echoes that line.
+    snapshot() {
+        import -window "$window" "ppm:$1"
+    }
+    # Waits until the window shows a new frame and holds it: a picture that differs from
+    # $scratch/before, the same in two snapshots in a row. Keys that change nothing visible (the
+    # lines of the Bezier curve, which always shows them, or the colour cube's, whose faces hide
+    # its edges) leave the old picture, which is then kept after about two seconds. Leaves the
+    # picture in $scratch/before and in $1.
+    settle() {
+        snapshot "$scratch/previous"
+        for try in $(seq 1 50); do
+            snapshot "$scratch/now"
+            if cmp -s "$scratch/now" "$scratch/previous" &&
+                { [ "$try" -ge 50 ] || ! cmp -s "$scratch/now" "$scratch/before"; }; then
+                break
+            fi
+            mv "$scratch/now" "$scratch/previous"
+            sleep 0.02
+        done
+        cp "$scratch/now" "$scratch/before"
+        cp "$scratch/now" "$1"
+    }
+    # Presses a key, waits for the one console line it prints and for its frame; echoes the line.
     press() {
         before=$(wc -l <"$console")
         xdotool key "$1"
@@ -49,12 +102,34 @@ shoot() {
             sleep 0.05
         done
         [ "$(wc -l <"$console")" -gt "$before" ] || { echo "$program: no report for $1" >&2; exit 1; }
-        sleep 0.4 # the frame after the report
+        settle "$scratch/last"
         tail -n 1 "$console"
     }
-    capture() {
-        import -window "$window" "$1"
+    # Sends the keys of a view (see view_of), which report nothing, and waits for its frame.
+    go() {
+        for step in $1; do
+            key=${step%\*[0-9]*} count=${step##*\*}
+            case $key in
+            WheelUp) xdotool click --repeat "$count" --delay 30 4 ;;
+            WheelDown) xdotool click --repeat "$count" --delay 30 5 ;;
+            *) xdotool key --repeat "$count" --delay 30 "$key" ;;
+            esac
+        done
+        settle "$scratch/last"
     }
+    snapshot "$scratch/before"
+
+    # The finger bends on at every frame: at five seconds per frame it holds still between the
+    # keys long enough for its pictures to be taken. The other entries do not move by themselves,
+    # and the overlay's picture shows the frame rate of the start.
+    if [ "$what" != --overlay ]; then
+        xdotool key --repeat 7 --delay 30 Next
+        for _ in $(seq 1 100); do
+            grep -qx "5s/frame)" "$console" && break
+            sleep 0.05
+        done
+        grep -qx "5s/frame)" "$console" || { echo "$program: Page Down did not slow it" >&2; exit 1; }
+    fi
 
     # C then c comes back to the first entry and names it; stepping on with c until that name
     # comes round again visits every entry once.
@@ -64,10 +139,23 @@ shoot() {
     : >"$scratch/entries"
     while :; do
         echo "$index $name" >>"$scratch/entries"
-        capture "$scratch/$index-faces.png"
+        view=$(view_of "$name")
+        go "$view"
+        if [ "$what" = --overlay ]; then
+            [ "$(press h)" = "Ayuda" ] || { echo "$program: h did not show the overlay" >&2; exit 1; }
+            cp "$scratch/last" "$scratch/overlay.ppm"
+            break
+        fi
+        cp "$scratch/last" "$scratch/$index-faces.ppm"
         [ "$(press l)" = "Lineas" ] || { echo "$program: l did not switch the lines on" >&2; exit 1; }
-        capture "$scratch/$index-lines.png"
+        cp "$scratch/last" "$scratch/$index-lines.ppm"
         [ "$(press l)" = "Sin Lineas" ] || { echo "$program: l did not switch them off" >&2; exit 1; }
+        if [ "$what" = --color-mode ]; then
+            [ "$(press m)" = "Color" ] || { echo "$program: m did not switch to Color" >&2; exit 1; }
+            cp "$scratch/last" "$scratch/$index-color.ppm"
+            [ "$(press m)" = "Material" ] || { echo "$program: m did not switch back" >&2; exit 1; }
+        fi
+        go "$(reverse_view "$view")"
         name=$(press c)
         [ "$name" = "$first" ] && break
         index=$((index + 1))
@@ -91,21 +179,33 @@ scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 mkdir -p "$gallery"
 rm -f "$gallery"/*.png
+
+mkdir "$scratch/overlay"
+tests/support/with_x_server.sh "$0" --shoot "$build/vistal" "$scratch/overlay" --overlay
+keep "$scratch/overlay/overlay.ppm" "$gallery/vistal-overlay.png"
+
 for program in vistal vistal_colormat; do
+    mode=""
+    [ "$program" = vistal_colormat ] && mode=--color-mode
     mkdir "$scratch/$program"
-    tests/support/with_x_server.sh "$0" --shoot "$build/$program" "$scratch/$program"
+    tests/support/with_x_server.sh "$0" --shoot "$build/$program" "$scratch/$program" $mode
     set --
     while read -r index name; do
         slug=$(echo "$name" | tr 'A-Z ' 'a-z-')
         stem=$(printf '%s/%s-%02d-%s' "$gallery" "$program" "$index" "$slug")
-        shrink "$scratch/$program/$index-faces.png" "$stem.png"
-        shrink "$scratch/$program/$index-lines.png" "$stem-lines.png"
-        set -- "$@" -label "$name" "$scratch/$program/$index-faces.png" \
-            -label "$name, lines" "$scratch/$program/$index-lines.png"
+        shots="$scratch/$program/$index"
+        keep "$shots-faces.ppm" "$stem.png"
+        keep "$shots-lines.ppm" "$stem-lines.png"
+        set -- "$@" -label "$name" "$shots-faces.ppm" -label "$name, lines" "$shots-lines.ppm"
+        if [ -n "$mode" ]; then
+            keep "$shots-color.ppm" "$stem-color.png"
+            set -- "$@" -label "$name, Color" "$shots-color.ppm"
+        fi
     done <"$scratch/$program/entries"
-    montage "$@" -tile 6x -geometry 160x120+4+4 -pointsize 12 -background "#f4f4f4" \
-        "$scratch/$program-sheet.png"
-    convert "$scratch/$program-sheet.png" -dither None -colors 128 -strip "PNG8:$gallery/$program.png"
+    # The sheet's thumbnails are a third of each picture's width, scaled with a smooth filter.
+    montage -filter Lanczos "$@" -tile 6x -geometry 160x120+4+4 -pointsize 12 \
+        -background "#f4f4f4" "$scratch/$program-sheet.png"
+    keep "$scratch/$program-sheet.png" "$gallery/$program.png"
     echo "$program: $(wc -l <"$scratch/$program/entries") entries"
 done
 du -ch "$gallery"/*.png | tail -n 1
