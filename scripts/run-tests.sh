@@ -1,7 +1,7 @@
 #!/bin/sh
-# Installs what is missing, builds with warnings as errors (once plainly, once with the
-# sanitizers, and the programs alone with g++ 11 and clang 14) and runs the whole suite on the
-# real GL stack (Mesa, GLU, freeglut) under an Xvfb server of its own.
+# Installs what is missing, builds with warnings as errors (once plainly with the benchmarks, once
+# with the sanitizers, and the programs alone with g++ 11 and clang 14) and runs the whole suite
+# on the real GL stack (Mesa, GLU, freeglut) under an Xvfb server of its own.
 set -eu
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
@@ -13,7 +13,10 @@ for dir in src tests bench; do [ -d "$dir" ] && find "$dir" -name '*.cpp' -o -na
     sort | xargs clang-format --dry-run --Werror
 echo "Formatting: all sources as clang-format writes them."
 
-cmake -S . -B build-tests -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVISTAL_WERROR=ON >/dev/null
+# The plain build holds the benchmarks too: they share the tests' support code, and building them
+# here keeps them building (scripts/run-benchmark.sh runs them).
+cmake -S . -B build-tests -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVISTAL_WERROR=ON \
+    -DVISTAL_BENCHMARKS=ON >/dev/null
 cmake --build build-tests -j"$jobs"
 cmake -S . -B build-tests-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVISTAL_WERROR=ON \
     -DVISTAL_SANITIZE=ON >/dev/null
