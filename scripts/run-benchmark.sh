@@ -4,7 +4,7 @@
 # over long runs, for both programs, then start-up, processor time at rest and pacing of the
 # programs as processes, and the idle loop's processor time and answer to keys while an animation
 # is paced. Each part ends with a table of its figures and bounds; the script fails when a bound
-# is not met. Run it on an otherwise idle machine: it takes about eleven minutes.
+# is not met. Run it on an otherwise idle machine: it takes seven to eleven minutes.
 set -eu
 cd "$(dirname "$0")/.."
 
