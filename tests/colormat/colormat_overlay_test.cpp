@@ -3,6 +3,7 @@
 // found them and, switched off, the picture as it was.
 #include "support/gl_session.h"
 #include "support/gl_state_snapshot.h"
+#include "support/overlay_cases.h"
 
 #include "core/console.h"
 #include "core/overlay.h"
@@ -11,13 +12,9 @@
 #include "editions/edition.h"
 #include "input/keyboard.h"
 
-#include <map>
-
 namespace {
 
-using Lines = std::vector<std::string>;
-
-const Lines START_STATE = {
+const OverlayLines START_STATE = {
     "1/12 Teapot",
     "[p] Perspectiva",
     "[f] Relleno",
@@ -34,38 +31,15 @@ const Lines START_STATE = {
     "> Material",
 };
 
-struct StateCase {
-    const char* what;
-    void (*change)();
-    std::map<size_t, std::string> changedLines;
-};
-
-const StateCase STATE_CASES[] = {
+const OverlayStateCase STATE_CASES[] = {
     {"the start", [] {}, {}},
     {"colour mode", [] { viewer.colorMaterial = true; }, {{10, "[m] Color"}}},
     {"every switch the other way",
      [] {
-         viewer.perspective = false;
-         viewer.filledFaces = false;
-         viewer.showLines = true;
-         viewer.smoothShading = false;
-         viewer.antialiasing = true;
-         viewer.transparency = true;
-         viewer.scissorTest = true;
-         viewer.lightFixedToCamera = false;
-         viewer.autoSpin = true;
+         flipSharedSwitches();
          viewer.colorMaterial = true;
      },
-     {{1, "[p] Ortogonal"},
-      {2, "[f] Sin Relleno"},
-      {3, "[l] Lineas"},
-      {4, "[s] Facetado"},
-      {5, "[a] Antialiasing"},
-      {6, "[t] Transparencia"},
-      {7, "[k] Scissor"},
-      {8, "[j] Luz fija en el espacio"},
-      {9, "[r] Gira"},
-      {10, "[m] Color"}}},
+     withLine(SHARED_SWITCHES_FLIPPED, 10, "[m] Color")},
     {"the last object", [] { viewer.currentObject = 11; }, {{0, "12/12 Plano Movil"}}},
     {"the cylinder", [] { viewer.currentObject = 8; }, {{0, "9/12 Cilindro"}}},
     {"a lower detail", [] { viewer.detailLevel = 31; }, {{11, "Nivel de detalle: 31"}}},
@@ -89,7 +63,7 @@ void quietKey(unsigned char key) {
 using ColormatOverlay = ViewerTest;
 
 TEST_F(ColormatOverlay, SaysWhatEachStateIsInTheConsolesWords) {
-    for (const StateCase& c : STATE_CASES) {
+    for (const OverlayStateCase& c : STATE_CASES) {
         SCOPED_TRACE(c.what);
         viewer = ViewerState();
         {
@@ -97,11 +71,7 @@ TEST_F(ColormatOverlay, SaysWhatEachStateIsInTheConsolesWords) {
             printLineAlways("Material");
         }
         c.change();
-        Lines expected = START_STATE;
-        for (const auto& [index, line] : c.changedLines) {
-            expected[index] = line;
-        }
-        EXPECT_EQ(overlayText().stateLines, expected);
+        EXPECT_EQ(overlayText().stateLines, expectedOverlayLines(START_STATE, c));
     }
 }
 

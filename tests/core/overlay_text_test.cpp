@@ -1,6 +1,7 @@
 // What the overlay says in vistal, as a table of states: every switch both ways, the ends of the
 // catalogue, levels of detail and frame intervals, and the console's last line as it changes.
 #include "support/gl_session.h"
+#include "support/overlay_cases.h"
 
 #include "core/console.h"
 #include "core/overlay_text.h"
@@ -10,14 +11,11 @@
 #include "input/special_keys.h"
 
 #include <GL/freeglut.h>
-#include <map>
 
 namespace {
 
-using Lines = std::vector<std::string>;
-
 // The start-up state, once the console's last line was the first reshape.
-const Lines START_STATE = {
+const OverlayLines START_STATE = {
     "1/13 Teapot",
     "[p] Perspectiva",
     "[f] Relleno",
@@ -33,7 +31,7 @@ const Lines START_STATE = {
     "> reshape: 480x360",
 };
 
-const Lines KEYS = {
+const OverlayLines KEYS = {
     "[c] [C] Objeto Siguiente/Anterior", "[+] [-] Nivel de Detalle",
     "[Up] [Down] Sube/Baja Camara",      "[Left] [Right] Gira objeto",
     "[PgUp] [Pgdn] Framerate",           "[i] Info  [h] Ayuda  [Esc] Exit",
@@ -44,35 +42,9 @@ void setFrameRateIndex(int index) {
     viewer.frameIntervalMs = FRAME_INTERVALS_MS[index];
 }
 
-struct StateCase {
-    const char* what;
-    void (*change)();
-    std::map<size_t, std::string> changedLines; // the lines that differ from the start
-};
-
-const StateCase STATE_CASES[] = {
+const OverlayStateCase STATE_CASES[] = {
     {"the start", [] {}, {}},
-    {"every switch the other way",
-     [] {
-         viewer.perspective = false;
-         viewer.filledFaces = false;
-         viewer.showLines = true;
-         viewer.smoothShading = false;
-         viewer.antialiasing = true;
-         viewer.transparency = true;
-         viewer.scissorTest = true;
-         viewer.lightFixedToCamera = false;
-         viewer.autoSpin = true;
-     },
-     {{1, "[p] Ortogonal"},
-      {2, "[f] Sin Relleno"},
-      {3, "[l] Lineas"},
-      {4, "[s] Facetado"},
-      {5, "[a] Antialiasing"},
-      {6, "[t] Transparencia"},
-      {7, "[k] Scissor"},
-      {8, "[j] Luz fija en el espacio"},
-      {9, "[r] Gira"}}},
+    {"every switch the other way", flipSharedSwitches, SHARED_SWITCHES_FLIPPED},
     {"the fourth object", [] { viewer.currentObject = 3; }, {{0, "4/13 BezierCurve"}}},
     {"the last object", [] { viewer.currentObject = 12; }, {{0, "13/13 Plano Movil"}}},
     {"the lowest detail", [] { viewer.detailLevel = 1; }, {{10, "Nivel de detalle: 1"}}},
@@ -96,7 +68,7 @@ const StateCase STATE_CASES[] = {
 using OverlayWords = ViewerTest;
 
 TEST_F(OverlayWords, SaysWhatEachStateIsInTheConsolesWords) {
-    for (const StateCase& c : STATE_CASES) {
+    for (const OverlayStateCase& c : STATE_CASES) {
         SCOPED_TRACE(c.what);
         viewer = ViewerState();
         {
@@ -104,12 +76,8 @@ TEST_F(OverlayWords, SaysWhatEachStateIsInTheConsolesWords) {
             printLineAlways("reshape: ", 480, "x", 360);
         }
         c.change();
-        Lines expected = START_STATE;
-        for (const auto& [index, line] : c.changedLines) {
-            expected[index] = line;
-        }
         const OverlayText text = overlayText();
-        EXPECT_EQ(text.stateLines, expected);
+        EXPECT_EQ(text.stateLines, expectedOverlayLines(START_STATE, c));
         EXPECT_EQ(text.keyLines, KEYS);
     }
 }
