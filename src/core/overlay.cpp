@@ -120,7 +120,7 @@ void drawOverlay() {
 }
 
 void redrawOverlayIfStale() {
-    if (viewer.showOverlay && viewer.windowActive && !(overlayText() == shownText)) {
+    if (viewer.showOverlay && viewer.windowActive && overlayText() != shownText) {
         glutPostRedisplay();
     }
 }

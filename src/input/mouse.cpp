@@ -94,7 +94,11 @@ void resetDragMode() {
 
 void onMouse(int button, int state, int x, int y) {
     if (isWheelButton(button)) {
-        onWheelButton(button, state);
+        // A drag works from the snapshot of its press: a notch meanwhile would be lost at its next
+        // motion, or would be the only zoom of an orbit drag, so it is ignored.
+        if (!dragUnderWay()) {
+            onWheelButton(button, state);
+        }
         return;
     }
     if (button != GLUT_LEFT_BUTTON) {

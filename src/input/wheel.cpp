@@ -11,7 +11,6 @@ namespace {
 constexpr int WHEEL_UP_BUTTON = 3;
 constexpr int WHEEL_DOWN_BUTTON = 4;
 constexpr double NOTCH_PIXELS = 25.0; // a notch zooms as far as this rise of a Shift drag
-constexpr int NO_DRAG = -1;
 
 } // namespace
 
@@ -19,10 +18,8 @@ bool isWheelButton(int button) {
     return button == WHEEL_UP_BUTTON || button == WHEEL_DOWN_BUTTON;
 }
 
-// A drag works from the snapshot of its press: a notch meanwhile would be lost at its next motion,
-// or would be the only zoom of an orbit drag, so it is ignored.
 void onWheelButton(int button, int state) {
-    if (state != GLUT_DOWN || viewer.dragButton != NO_DRAG) {
+    if (state != GLUT_DOWN) {
         return;
     }
     const double pixelsUp = button == WHEEL_UP_BUTTON ? NOTCH_PIXELS : -NOTCH_PIXELS;

@@ -234,10 +234,6 @@ Window XSession::waitForViewer(int timeoutMs) {
     return w;
 }
 
-bool XSession::windowGone(const std::string& name) {
-    return findViewable(display_, DefaultRootWindow(display_), name) == 0;
-}
-
 XSession::Geometry XSession::geometry(Window window) {
     XWindowAttributes a;
     XGetWindowAttributes(display_, window, &a);

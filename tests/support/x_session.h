@@ -68,7 +68,6 @@ class XSession {
     Window waitForWindow(const std::string& name, int timeoutMs = 5000);
     // The viewer's window; moves the pointer into it, since the keyboard focus follows the pointer.
     Window waitForViewer(int timeoutMs = 5000);
-    bool windowGone(const std::string& name);
 
     struct Geometry {
         int x, y, width, height;
