@@ -132,14 +132,22 @@ void renderFrame() {
     if (!viewer.windowActive) {
         return;
     }
+    // A frame with the scissor test on leaves the window outside the rectangle as it was. When
+    // the overlay is to look different there, this frame covers the whole window, the object
+    // under the panels included.
+    const bool wholeWindow = glIsEnabled(GL_SCISSOR_TEST) == GL_TRUE && overlaysChangedSinceShown();
+    if (wholeWindow) {
+        glDisable(GL_SCISSOR_TEST);
+    }
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     showObject(0);
-    if (viewer.showOverlay) {
-        // The overlay repeats the console's last line: the errors of this frame are named first.
-        drainGlErrorsIfReported();
-        drawOverlay();
-    }
+    // The overlay repeats the console's last line: the errors of this frame are named first.
+    drainGlErrorsIfReported();
+    drawOverlays();
     glutSwapBuffers();
+    if (wholeWindow) {
+        glEnable(GL_SCISSOR_TEST);
+    }
     drainGlErrorsIfReported();
 }
 

@@ -58,17 +58,6 @@ void applyColorMaterial() {
     }
 }
 
-// With the scissor test on, frames leave the window outside the rectangle as it was; one frame
-// over the whole window takes the overlay away there, or puts it in place, at once.
-void redrawWholeWindow() {
-    if (!viewer.scissorTest) {
-        return;
-    }
-    glDisable(GL_SCISSOR_TEST);
-    renderFrame();
-    glEnable(GL_SCISSOR_TEST);
-}
-
 // What a switch does besides flipping its field, before its report and after it.
 struct SwitchEffect {
     unsigned char key; // lower case, as in the switch's words
@@ -76,16 +65,13 @@ struct SwitchEffect {
     void (*applyAfterReport)();
 };
 
-// The switches not listed (f, j, l) only change what the next frame draws; the light key's choice
-// takes effect at the next applyView.
+// The switches not listed (f, h, j, l) only change what the next frame draws (the frame that
+// switches the overlay covers the whole window by itself); the light key's choice takes effect at
+// the next applyView.
 const SwitchEffect SWITCH_EFFECTS[] = {
-    {'a', applyAntialiasing, nullptr},
-    {'h', nullptr, redrawWholeWindow}, // with the scissor test on, over the whole window
-    {'k', applyScissorTest, nullptr},
-    {'m', nullptr, applyColorMaterial},
-    {'p', nullptr, applyView},
-    {'s', applyShadeModel, nullptr},
-    {'t', applyBlending, nullptr},
+    {'a', applyAntialiasing, nullptr},  {'k', applyScissorTest, nullptr},
+    {'m', nullptr, applyColorMaterial}, {'p', nullptr, applyView},
+    {'s', applyShadeModel, nullptr},    {'t', applyBlending, nullptr},
 };
 
 const SwitchEffect NO_EFFECT = {'\0', nullptr, nullptr};

@@ -3,41 +3,38 @@
 #include "core/viewer_state.h"
 #include "overlays/overlay_layout.h"
 #include "overlays/overlay_text.h"
+#include "overlays/stroke_text.h"
 
 #include <GL/freeglut.h>
-#include <algorithm>
+#include <optional>
 
 namespace {
 
 constexpr GLfloat PANEL_COLOR[4] = {1.0f, 1.0f, 1.0f, 0.7f};
 constexpr GLfloat TEXT_COLOR[3] = {0.1f, 0.1f, 0.1f};
 
-// What the overlay said in the frame drawn last.
-OverlayText shownText;
+// What the frame drawn last showed of the overlay; nothing when it was off.
+std::optional<OverlayLayout> shownLayout;
+StrokeTextCache textStrokes;
 
-struct ScissorState {
-    bool enabled;
-    OverlayBox box;
-};
-
-ScissorState readScissor() {
-    GLint box[4] = {};
-    glGetIntegerv(GL_SCISSOR_BOX, box);
-    return {glIsEnabled(GL_SCISSOR_TEST) == GL_TRUE,
-            {box[0], box[1], box[0] + box[2], box[1] + box[3]}};
+OverlayLayout currentLayout() {
+    return layOutOverlay(overlayText(), viewer.windowWidth, viewer.windowHeight);
 }
 
-void fill(const OverlayBox& box) {
-    if (box.left < box.right && box.bottom < box.top) {
-        glRecti(box.left, box.bottom, box.right, box.top);
+std::optional<OverlayLayout> layoutToShow() {
+    if (!viewer.showOverlay) {
+        return std::nullopt;
     }
+    return currentLayout();
 }
 
-// The overlay is flat, unlit and over everything, the scissor rectangle included. Colour tracking
-// goes off as well, so that the overlay's colours never reach the material.
+// The overlay is flat, unlit and over everything. Colour tracking goes off as well, so that the
+// overlay's colours never reach the material. The scissor test stays as the frame has it: the
+// frame that switches the overlay covers the whole window, and what lies outside the rectangle
+// then keeps the panel blended over the object.
 void setFlatDrawing() {
-    for (GLenum capability : {GL_LIGHTING, GL_COLOR_MATERIAL, GL_DEPTH_TEST, GL_SCISSOR_TEST,
-                              GL_CULL_FACE, GL_POLYGON_SMOOTH}) {
+    for (GLenum capability :
+         {GL_LIGHTING, GL_COLOR_MATERIAL, GL_DEPTH_TEST, GL_CULL_FACE, GL_POLYGON_SMOOTH}) {
         glDisable(capability);
     }
     glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
@@ -63,63 +60,42 @@ void leaveWindowPixels() {
     glPopMatrix();
 }
 
-// The panel as it looks over the background, as one opaque colour.
-void setPanelOverBackgroundColor() {
-    const GLfloat alpha = PANEL_COLOR[3];
-    GLfloat color[3];
-    for (int i = 0; i < 3; ++i) {
-        color[i] = PANEL_COLOR[i] * alpha + viewer.clearColor[i] * (1.0f - alpha);
-    }
-    glColor3fv(color);
-}
-
-// Inside the scissor rectangle the frame is new and the panel blends over it. Outside, the window
-// keeps the previous frame, panel included: blending there again would thicken the panel frame
-// after frame, so there it is drawn opaque, as it looks over the background.
-void fillPanel(const OverlayBox& panel, const ScissorState& scissor) {
+void fillPanels(const OverlayLayout& layout) {
     glColor4fv(PANEL_COLOR);
-    if (!scissor.enabled) {
-        fill(panel);
-        return;
-    }
-    const OverlayBox& s = scissor.box;
-    const int middleLeft = std::max(panel.left, s.left);
-    const int middleRight = std::min(panel.right, s.right);
-    fill({middleLeft, std::max(panel.bottom, s.bottom), middleRight, std::min(panel.top, s.top)});
-    setPanelOverBackgroundColor();
-    fill({panel.left, panel.bottom, std::min(panel.right, s.left), panel.top});
-    fill({std::max(panel.left, s.right), panel.bottom, panel.right, panel.top});
-    fill({middleLeft, panel.bottom, middleRight, std::min(panel.top, s.bottom)});
-    fill({middleLeft, std::max(panel.bottom, s.top), middleRight, panel.top});
-}
-
-// A raster position below the window is invalid, and GL then draws that line's text not at all.
-void drawLines(const OverlayLayout& layout) {
-    glColor3fv(TEXT_COLOR);
-    for (const OverlayLine& line : layout.lines) {
-        glRasterPos2i(line.x, line.baseline);
-        glutBitmapString(layout.font, reinterpret_cast<const unsigned char*>(line.text.c_str()));
+    for (const OverlayBox& panel : layout.panels) {
+        glRecti(panel.left, panel.bottom, panel.right, panel.top);
     }
 }
 
 } // namespace
 
+void drawOverlays() {
+    if (viewer.showOverlay) {
+        drawOverlay();
+    } else {
+        shownLayout.reset();
+    }
+}
+
 void drawOverlay() {
-    const OverlayText text = overlayText();
-    const OverlayLayout layout = layOutOverlay(text, viewer.windowWidth, viewer.windowHeight);
-    const ScissorState scissor = readScissor();
+    const OverlayLayout layout = currentLayout();
     glPushAttrib(GL_ALL_ATTRIB_BITS);
     enterWindowPixels();
     setFlatDrawing();
-    fillPanel(layout.panel, scissor);
-    drawLines(layout);
+    fillPanels(layout);
+    glColor3fv(TEXT_COLOR);
+    drawStrokeText(textStrokes, layout.lines, layout.size);
     leaveWindowPixels();
     glPopAttrib();
-    shownText = text;
+    shownLayout = layout;
+}
+
+bool overlaysChangedSinceShown() {
+    return layoutToShow() != shownLayout;
 }
 
 void redrawOverlayIfStale() {
-    if (viewer.showOverlay && viewer.windowActive && overlayText() != shownText) {
+    if (viewer.showOverlay && viewer.windowActive && overlaysChangedSinceShown()) {
         glutPostRedisplay();
     }
 }

@@ -1,30 +1,27 @@
-// Where the overlay's lines go: on a panel in the window's top-left corner, in the largest of
-// GLUT's bitmap fonts with which they fit. A window too small for the whole text even in the
-// middle font gets the state lines alone, in the largest font that lets them fit, or else in the
-// smallest.
+// Where the overlay's lines go, in type sized from the window's height. Where the window is wide
+// enough for it, the overlay is a list in the top-left corner: the state, then the other keys.
+// Elsewhere it takes a compact form that keeps every state line and leaves the middle of the
+// window, where the object is, free: the state lines side by side in rows, half along the top
+// edge and half along the bottom, in smaller type when the window is too small for them.
 #pragma once
 
 #include "overlays/overlay_text.h"
+#include "overlays/stroke_text.h"
 
-#include <string>
 #include <vector>
 
 // A rectangle of window pixels in GL's coordinates (y grows upwards); right and top exclusive.
 struct OverlayBox {
     int left, bottom, right, top;
-};
-
-struct OverlayLine {
-    std::string text;
-    int x, baseline; // raster position of the text's start
+    bool operator==(const OverlayBox&) const = default;
 };
 
 struct OverlayLayout {
-    void* font;
-    int lineHeight;
-    OverlayBox panel;
-    std::vector<OverlayLine> lines; // top to bottom
+    TextSize size;
+    std::vector<OverlayBox> panels; // the translucent panels behind the text
+    std::vector<PlacedText> lines;  // the state lines in their order, then the key lines
     bool showsKeys;
+    bool operator==(const OverlayLayout&) const = default;
 };
 
 OverlayLayout layOutOverlay(const OverlayText& text, int windowWidth, int windowHeight);

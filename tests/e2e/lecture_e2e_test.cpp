@@ -69,12 +69,13 @@ std::vector<std::string> linesAfterStart(ViewerProcess& viewer) {
     return {lines.begin() + std::min(lines.size(), STARTUP_LINES), lines.end()};
 }
 
-// Pixels that differ between two pictures of a window this wide, counted right of column `x0`.
-int changedRightOf(const Picture& a, const Picture& b, int width, int x0) {
+// Pixels that differ between two pictures of a window this wide, counted in the rows from `y0`
+// (inclusive, from the top) to `y1` (exclusive).
+int changedInRows(const Picture& a, const Picture& b, int width, int y0, int y1) {
     int changed = 0;
     for (size_t i = 0; i + 2 < std::min(a.size(), b.size()); i += 3) {
-        const int x = int((i / 3) % size_t(width));
-        if (x >= x0 && (a[i] != b[i] || a[i + 1] != b[i + 1] || a[i + 2] != b[i + 2])) {
+        const int y = int((i / 3) / size_t(width));
+        if (y >= y0 && y < y1 && (a[i] != b[i] || a[i + 1] != b[i + 1] || a[i + 2] != b[i + 2])) {
             ++changed;
         }
     }
@@ -83,7 +84,9 @@ int changedRightOf(const Picture& a, const Picture& b, int width, int x0) {
 
 } // namespace
 
-TEST(LectureEndToEnd, HShowsTheOverlayInTheTopLeftCornerAndTakesItAwayAgain) {
+// In the start window the overlay takes its compact form: strips along the top and the bottom
+// edge, the middle of the window, where the object is, left as it was.
+TEST(LectureEndToEnd, HShowsTheOverlayAlongTheTopAndBottomEdgesAndTakesItAwayAgain) {
     XSession x;
     for (const char* program : PROGRAMS) {
         SCOPED_TRACE(program);
@@ -96,7 +99,8 @@ TEST(LectureEndToEnd, HShowsTheOverlayInTheTopLeftCornerAndTakesItAwayAgain) {
         const Picture shown = waitForPicture(
             x, window, [&](const Picture& p) { return pixelsChanged(start, p) > 5000; });
         EXPECT_GT(pixelsChanged(start, shown), 5000) << "the panel shows";
-        EXPECT_EQ(changedRightOf(start, shown, 480, 240), 0) << "in the left half only";
+        EXPECT_EQ(changedInRows(start, shown, 480, 54, 306), 0)
+            << "in the top and bottom 15 % only";
         x.key("h", {"Shift_L"});
         ASSERT_TRUE(viewer.waitForOutput("\nSin Ayuda\n"));
         const Picture gone = waitForPicture(

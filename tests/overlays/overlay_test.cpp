@@ -1,6 +1,7 @@
-// The overlay on real pixels: laid out inside the window at the start size and in a small one,
-// drawn over the scissor rectangle without building up outside it, gone without a trace when it
-// is switched off, leaving the GL state untouched, and never a frame behind the state.
+// The overlay on real pixels: every state line inside the window from a projector's size down to
+// a thumbnail, capitals that scale with the window's height, the teapot left uncovered, whole
+// over the scissor rectangle without building up outside it, gone without a trace when it is
+// switched off, leaving the GL state untouched, and never a frame behind the state.
 #include "support/gl_session.h"
 #include "support/gl_state_snapshot.h"
 
@@ -18,7 +19,11 @@
 #include "overlays/overlay_text.h"
 
 #include <GL/freeglut.h>
+#include <algorithm>
+#include <chrono>
+#include <cmath>
 #include <cstdlib>
+#include <thread>
 
 namespace {
 
@@ -78,50 +83,96 @@ bool inside(const OverlayBox& box, int x, int y) {
     return x >= box.left && x < box.right && y >= box.bottom && y < box.top;
 }
 
-int textPixelsOfLine(const Picture& picture, const OverlayLayout& layout, const OverlayLine& line) {
-    const int bottom = std::max(0, line.baseline - layout.lineHeight / 5);
-    const int top = std::min(picture.height, bottom + layout.lineHeight);
+bool insideAnyPanel(const OverlayLayout& layout, int x, int y) {
+    return std::any_of(layout.panels.begin(), layout.panels.end(),
+                       [&](const OverlayBox& panel) { return inside(panel, x, y); });
+}
+
+// Where a line's strokes may fall: its advance from the left edge, its ascent and descent.
+OverlayBox lineBox(const OverlayLayout& layout, const PlacedText& line) {
+    return {int(line.x), int(std::floor(line.baseline - descent(layout.size))),
+            int(std::ceil(line.x + textWidth(line.text, layout.size))),
+            int(std::ceil(line.baseline + ascent(layout.size)))};
+}
+
+int textPixelsIn(const Picture& picture, const OverlayBox& box) {
     int count = 0;
-    for (int y = bottom; y < top; ++y) {
-        for (int x = line.x; x < layout.panel.right; ++x) {
+    for (int y = std::max(0, box.bottom); y < std::min(picture.height, box.top); ++y) {
+        for (int x = std::max(0, box.left); x < std::min(picture.width, box.right); ++x) {
             count += isText(picture.at(x, y)) ? 1 : 0;
         }
     }
     return count;
 }
 
-// Every line of the layout shows as text, and nothing changed outside the panel.
+// Every line of the layout shows as text, and nothing changed outside the panels.
 void expectDrawnAsLaidOut(const Picture& with, const Picture& without,
                           const OverlayLayout& layout) {
-    for (const OverlayLine& line : layout.lines) {
-        EXPECT_GE(textPixelsOfLine(with, layout, line), 20) << "no text for \"" << line.text << '"';
+    for (const PlacedText& line : layout.lines) {
+        EXPECT_GE(textPixelsIn(with, lineBox(layout, line)), 10)
+            << "no text for \"" << line.text << '"';
     }
     int changedOutside = 0;
     for (int y = 0; y < with.height; ++y) {
         for (int x = 0; x < with.width; ++x) {
-            if (!inside(layout.panel, x, y)) {
+            if (!insideAnyPanel(layout, x, y)) {
                 changedOutside += colorNear(with.at(x, y), without.at(x, y), 0) ? 0 : 1;
             }
         }
     }
-    EXPECT_EQ(changedOutside, 0) << "the overlay drew outside its panel";
+    EXPECT_EQ(changedOutside, 0) << "the overlay drew outside its panels";
 }
 
-// The panel's bottom-right pixel with the background behind it, searched along the bottom row.
-int panelCornerOverBackground(const Picture& without, const OverlayBox& panel) {
-    for (int x = panel.right - 1; x >= panel.left; --x) {
-        if (colorNear(without.at(x, panel.bottom), BACKGROUND, 0)) {
-            return x;
+int brightness(const Rgb& c) {
+    return c.r + c.g + c.b;
+}
+
+// A translucent white panel lightens whatever lies behind it: probed in the middle of its bottom
+// row, which the padding keeps clear of text.
+void expectPanelsLighterThanWithout(const Picture& with, const Picture& without,
+                                    const OverlayLayout& layout) {
+    for (const OverlayBox& panel : layout.panels) {
+        const int x = (panel.left + panel.right) / 2;
+        EXPECT_GE(brightness(with.at(x, panel.bottom)),
+                  brightness(without.at(x, panel.bottom)) + 30)
+            << with.at(x, panel.bottom) << " over " << without.at(x, panel.bottom);
+    }
+}
+
+std::vector<std::string> textsOf(const std::vector<PlacedText>& lines) {
+    std::vector<std::string> texts;
+    for (const PlacedText& line : lines) {
+        texts.push_back(line.text);
+    }
+    return texts;
+}
+
+// Gives the real window this size and waits for freeglut to report it: the pictures of a window
+// larger than the start's need the drawable too, not only the viewer's idea of its size.
+void resizeWindow(int width, int height) {
+    ConsoleCapture quiet;
+    glutReshapeWindow(width, height);
+    for (int i = 0; i < 400 && (viewer.windowWidth != width || viewer.windowHeight != height);
+         ++i) {
+        pumpEvents(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ASSERT_EQ(viewer.windowWidth, width);
+    ASSERT_EQ(viewer.windowHeight, height);
+}
+
+// Pixels with a channel that differs by more than `levels`.
+int pixelsDifferingBy(const Picture& a, const Picture& b, int levels) {
+    if (a.rgb.size() != b.rgb.size()) {
+        return int(a.rgb.size() / 3);
+    }
+    int count = 0;
+    for (int y = 0; y < a.height; ++y) {
+        for (int x = 0; x < a.width; ++x) {
+            count += colorNear(a.at(x, y), b.at(x, y), levels) ? 0 : 1;
         }
     }
-    return -1;
-}
-
-void expectPanelLighterThanTheBackground(const Picture& with, const Picture& without,
-                                         const OverlayBox& panel) {
-    const int x = panelCornerOverBackground(without, panel);
-    ASSERT_GE(x, 0) << "no background behind the panel's bottom row";
-    EXPECT_GE(with.at(x, panel.bottom).r, BACKGROUND.r + 10) << with.at(x, panel.bottom);
+    return count;
 }
 
 void quietReshape(int width, int height) {
@@ -138,68 +189,140 @@ void quietKey(unsigned char key) {
 
 using Overlay = ViewerTest;
 
-TEST_F(Overlay, AtTheStartSizeAllOfItIsInsideTheWindow) {
-    const OverlayLayout layout = currentLayout();
-    const OverlayText text = overlayText();
-    ASSERT_TRUE(layout.showsKeys);
-    EXPECT_EQ(layout.lines.size(), text.stateLines.size() + text.keyLines.size());
-    EXPECT_EQ(layout.panel.left, 0);
-    EXPECT_EQ(layout.panel.top, 360);
-    EXPECT_LE(layout.panel.right, 480);
-    EXPECT_GT(layout.panel.bottom, 0) << "the panel ends above the window's bottom edge";
-    const Picture without = drawWithoutOverlay();
-    const Picture with = drawWithOverlay();
-    expectDrawnAsLaidOut(with, without, layout);
-    expectPanelLighterThanTheBackground(with, without, layout.panel);
+struct WindowSize {
+    int width, height;
+};
+
+std::string describe(const WindowSize& size) {
+    return std::to_string(size.width) + "x" + std::to_string(size.height);
 }
 
-TEST_F(Overlay, ASmallWindowKeepsTheStateLinesAndDropsTheKeys) {
-    quietReshape(320, 240);
-    const OverlayLayout layout = currentLayout();
-    EXPECT_FALSE(layout.showsKeys);
-    std::vector<std::string> shown;
-    for (const OverlayLine& line : layout.lines) {
-        shown.push_back(line.text);
+// From the start size up to a projector's and down to a thumbnail: the list where the window is
+// wide enough for it, the compact form elsewhere, and every state line in both.
+const WindowSize LAYOUT_SIZES[] = {{1920, 1080}, {1280, 1024}, {640, 480}, {480, 360},
+                                   {240, 180},   {160, 120},   {100, 75}};
+
+TEST_F(Overlay, EveryStateLineIsShownInsideTheWindowAtEverySize) {
+    for (const WindowSize size : LAYOUT_SIZES) {
+        SCOPED_TRACE(describe(size));
+        resizeWindow(size.width, size.height);
+        const OverlayText text = overlayText();
+        const OverlayLayout layout = currentLayout();
+        std::vector<std::string> expected = text.stateLines;
+        if (layout.showsKeys) {
+            expected.insert(expected.end(), text.keyLines.begin(), text.keyLines.end());
+        }
+        EXPECT_EQ(textsOf(layout.lines), expected);
+        const OverlayBox window{0, 0, size.width, size.height};
+        for (const OverlayBox& panel : layout.panels) {
+            EXPECT_TRUE(inside(window, panel.left, panel.bottom) &&
+                        inside(window, panel.right - 1, panel.top - 1))
+                << "a panel reaches out of the window";
+        }
+        for (const PlacedText& line : layout.lines) {
+            const OverlayBox box = lineBox(layout, line);
+            EXPECT_TRUE(insideAnyPanel(layout, box.left, box.bottom) &&
+                        insideAnyPanel(layout, box.right - 1, box.top - 1))
+                << '"' << line.text << "\" lies outside the panels";
+        }
+        const Picture without = drawWithoutOverlay();
+        const Picture with = drawWithOverlay();
+        expectDrawnAsLaidOut(with, without, layout);
+        expectPanelsLighterThanWithout(with, without, layout);
     }
-    EXPECT_EQ(shown, overlayText().stateLines);
-    EXPECT_GE(layout.panel.bottom, 0);
-    EXPECT_LE(layout.panel.right, 320);
-    const Picture without = drawWithoutOverlay();
-    const Picture with = drawWithOverlay();
-    expectDrawnAsLaidOut(with, without, layout);
-    expectPanelLighterThanTheBackground(with, without, layout.panel);
 }
 
-TEST_F(Overlay, ABigWindowGetsTheLargerFont) {
-    quietReshape(960, 720);
-    const OverlayLayout big = currentLayout();
-    quietReshape(480, 360);
-    EXPECT_GT(big.lineHeight, currentLayout().lineHeight);
-    EXPECT_TRUE(big.showsKeys);
+// Rows of text pixels in the columns of the capital T of the object's line, "1/13 Teapot".
+int capitalHeightShown(const Picture& picture, const OverlayLayout& layout) {
+    const PlacedText& line = layout.lines.front();
+    const std::string before = line.text.substr(0, line.text.find('T'));
+    const int left = int(line.x + textWidth(before, layout.size));
+    const int right = int(std::ceil(line.x + textWidth(before + "T", layout.size)));
+    const OverlayBox box = lineBox(layout, line);
+    int rows = 0;
+    for (int y = box.bottom; y < box.top; ++y) {
+        rows += textPixelsIn(picture, {left, y, right, y + 1}) > 0 ? 1 : 0;
+    }
+    return rows;
 }
 
-// Frames with the scissor test on leave what lies outside the rectangle; drawn there again and
-// again, a translucent panel would thicken towards its own colour.
-TEST_F(Overlay, WithTheScissorTestOnItIsWholeAndDoesNotBuildUpOutsideTheRectangle) {
-    const Picture without = drawWithoutOverlay();
-    const Picture unscissored = drawWithOverlay();
-    quietKey('k');
-    const OverlayLayout layout = currentLayout();
-    Picture with;
-    for (int frame = 0; frame < 5; ++frame) {
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        showObject(0);
-        drawOverlay();
-        with = readPicture();
+// Capitals of a fortieth of the window's height read from the back of a lecture hall; and the
+// start size keeps at least the 9-pixel capitals of the bitmap type it had before.
+TEST_F(Overlay, CapitalsStandAFortiethOfTheWindowsHeightAndNineRowsAtLeast) {
+    constexpr int OLD_CAPITAL_ROWS = 9;
+    for (const WindowSize size : {WindowSize{480, 360}, WindowSize{640, 480},
+                                  WindowSize{1280, 1024}, WindowSize{1920, 1080}}) {
+        SCOPED_TRACE(describe(size));
+        resizeWindow(size.width, size.height);
+        const OverlayLayout layout = currentLayout();
+        ASSERT_EQ(layout.lines.front().text, "1/13 Teapot");
+        const int rows = capitalHeightShown(drawWithOverlay(), layout);
+        const double least = std::max(double(OLD_CAPITAL_ROWS), 0.025 * size.height);
+        EXPECT_GE(rows, least);
+        EXPECT_LE(rows, 1.5 * least) << "far larger than it needs to be";
     }
-    for (const OverlayLine& line : layout.lines) {
-        EXPECT_GE(textPixelsOfLine(with, layout, line), 20) << "clipped: \"" << line.text << '"';
+}
+
+// Where the teapot of the start fits, the overlay keeps off it: in the compact form of the small
+// windows and in the list of the wide ones alike.
+TEST_F(Overlay, FromTheStartSizeUpItCoversNoneOfTheTeapot) {
+    for (const WindowSize size : {WindowSize{480, 360}, WindowSize{640, 480},
+                                  WindowSize{1280, 1024}, WindowSize{1920, 1080}}) {
+        SCOPED_TRACE(describe(size));
+        resizeWindow(size.width, size.height);
+        const Picture without = drawWithoutOverlay();
+        const Picture with = drawWithOverlay();
+        int teapot = 0;
+        int covered = 0;
+        for (int y = 0; y < with.height; ++y) {
+            for (int x = 0; x < with.width; ++x) {
+                if (!colorNear(without.at(x, y), BACKGROUND, 0)) {
+                    teapot += 1;
+                    covered += colorNear(with.at(x, y), without.at(x, y), 0) ? 0 : 1;
+                }
+            }
+        }
+        ASSERT_GT(teapot, 1000);
+        EXPECT_EQ(covered, 0) << "of " << teapot << " pixels of the teapot";
     }
-    const int x = panelCornerOverBackground(without, layout.panel);
-    ASSERT_GE(x, 0);
-    ASSERT_LT(layout.panel.bottom, 90) << "the corner probed lies below the scissor rectangle";
-    EXPECT_TRUE(
-        colorNear(with.at(x, layout.panel.bottom), unscissored.at(x, layout.panel.bottom), 1));
+}
+
+// With the scissor test on, a frame leaves the window outside the rectangle as it was. Every input
+// that changes the overlay must show the picture of a whole-window frame of the same state: the
+// object under the panels whole, no strip of a wider panel left, and no panel thickening where
+// frame after frame would blend it again.
+TEST_F(Overlay, WithTheScissorTestOnEveryFrameShowsWhatAWholeWindowFrameShows) {
+    struct Step {
+        const char* what;
+        void (*act)();
+    };
+    const Step STEPS[] = {
+        {"h on", [] { onKey('h', 0, 0); }},
+        {"a frame", renderFrame},
+        {"l, which narrows the top panel", [] { onKey('l', 0, 0); }},
+        {"another frame", renderFrame},
+        {"Page Down",
+         [] {
+             onSpecialKey(GLUT_KEY_PAGE_DOWN, 0, 0);
+             displayIfPosted();
+         }},
+        {"a third frame", renderFrame},
+        {"h off", [] { onKey('h', 0, 0); }},
+    };
+    ConsoleCapture quiet;
+    glutSpy.beforeSwap = keepShownPicture;
+    onKey('k', 0, 0);
+    const OverlayBox widerTop = currentLayout().panels.front();
+    for (const Step& step : STEPS) {
+        SCOPED_TRACE(step.what);
+        step.act();
+        const Picture shown = shownPicture;
+        glDisable(GL_SCISSOR_TEST);
+        renderFrame();
+        glEnable(GL_SCISSOR_TEST);
+        EXPECT_EQ(pixelsDifferingBy(shown, shownPicture, 0), 0);
+    }
+    EXPECT_LT(currentLayout().panels.front().right, widerTop.right) << "l narrowed no panel";
 }
 
 TEST_F(Overlay, DrawingItLeavesTheGlStateAsItFoundIt) {
@@ -223,20 +346,6 @@ TEST_F(Overlay, DrawingItLeavesTheGlStateAsItFoundIt) {
             }
         }
     }
-}
-
-// Pixels with a channel that differs by more than `levels`.
-int pixelsDifferingBy(const Picture& a, const Picture& b, int levels) {
-    if (a.rgb.size() != b.rgb.size()) {
-        return int(a.rgb.size() / 3);
-    }
-    int count = 0;
-    for (int y = 0; y < a.height; ++y) {
-        for (int x = 0; x < a.width; ++x) {
-            count += colorNear(a.at(x, y), b.at(x, y), levels) ? 0 : 1;
-        }
-    }
-    return count;
 }
 
 // llvmpipe draws flat-shaded faces a level or two lighter or darker, and breaks a few dozen depth

@@ -1,0 +1,46 @@
+// Text for the overlays in GLUT's stroke font: letters made of line strokes, which scale to any
+// size, where GLUT's largest bitmap font stops at 18 pixels and reads as a smudge on a projector.
+// A size follows the window's height; lines are measured and placed in window pixels and drawn
+// together in one call.
+#pragma once
+
+#include <GL/gl.h>
+#include <string>
+#include <vector>
+
+// How large text is drawn: the height of its capital letters in window pixels.
+struct TextSize {
+    float capHeight;
+    bool operator==(const TextSize&) const = default;
+};
+
+// The size that reads from the back of a lecture hall in a window this tall.
+TextSize textSizeForWindowHeight(int windowHeight);
+
+// The same text shrunk by a factor, for a window too small to hold it at its size.
+TextSize shrunk(TextSize size, float factor);
+
+float lineHeight(TextSize size);      // from one baseline to the next
+float ascent(TextSize size);          // how far above the baseline the tallest strokes reach
+float descent(TextSize size);         // how far below the baseline the lowest strokes reach
+float strokeThickness(TextSize size); // the line width of the strokes
+float textWidth(const std::string& text, TextSize size);
+
+// One line of text where it goes: its left edge and its baseline, in window pixels (y upwards).
+struct PlacedText {
+    std::string text;
+    float x, baseline;
+    bool operator==(const PlacedText&) const = default;
+};
+
+// The strokes of a set of placed lines, kept from one frame to the next: they are recorded again
+// only when the lines or the size change.
+struct StrokeTextCache {
+    GLuint displayList = 0;
+    std::vector<PlacedText> lines;
+    TextSize size{0.0f};
+};
+
+// Draws the lines in the current colour under a projection of window pixels. It sets the line
+// width and line smoothing: call it inside an attribute bracket.
+void drawStrokeText(StrokeTextCache& cache, const std::vector<PlacedText>& lines, TextSize size);
