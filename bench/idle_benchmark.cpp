@@ -4,7 +4,9 @@
 //    frame of an unpaced run (1 ms per frame) of a probe of the same program that counts its
 //    swaps, times the frames per second that the paced run drew;
 //  - processor time at 5 s per frame with the teapot spinning, as a share of one core;
-//  - the time from an `i` key to its report, with nothing moving and at 5 s per frame spinning.
+//  - the time from an `i` key to its report, with nothing moving and at 5 s per frame spinning;
+//  - what the overlay costs: processor time paced at 20 ms with the teapot spinning, the overlay
+//    off and on in turn in the same process, in the start window and in a projector's.
 // Processor time is user plus system time of the whole process, llvmpipe's threads included
 // (/proc/PID/stat). A table of the figures and their bounds follows Google Benchmark's own report;
 // the exit status is 1 when a bound is not met. Run it on an otherwise idle machine.
@@ -33,6 +35,9 @@ constexpr int KEY_PRESSES = 21;
 constexpr int KEY_PAUSE_MS = 50;
 constexpr double MAX_KEY_DELAY_OVER_REST_MS = 5.0;
 constexpr int REPORT_TIMEOUT_MS = 30000;
+constexpr int OVERLAY_ROUNDS = 4;          // the overlay off, then on, this many times
+constexpr int OVERLAY_REPORTS_PER_RUN = 2; // 200 paced frames each time
+constexpr double MAX_OVERLAY_CPU_RATIO = 1.25;
 const std::string FRAME_REPORT = "<ms/frame>= ";
 const std::string SWAP_REPORT = "<swaps>= ";
 
@@ -71,12 +76,17 @@ struct SlowResult {
     std::string program;
     double cpuShare;
 };
+struct OverlayResult {
+    std::string program, window;
+    double offMsPerS, onMsPerS, medianRatio; // the median of the rounds' on / off
+};
 struct KeyResult {
     double atRestMs = -1, slowSpinningMs = -1;
 };
 
 std::vector<PacedResult> pacedResults;
 std::vector<SlowResult> slowResults;
+std::vector<OverlayResult> overlayResults;
 KeyResult keyResult;
 
 // Sends keys one after the other and waits for the report of the last one.
@@ -173,6 +183,59 @@ void pacedCpuBenchmark(benchmark::State& state, const Program& program, const Mo
     }
 }
 
+struct WindowSize {
+    const char* geometry;
+    const char* reshape;
+};
+
+const WindowSize OVERLAY_WINDOWS[] = {{"480x360", "reshape: 480x360\n"},
+                                      {"1920x1080", "reshape: 1920x1080\n"}};
+
+// Processor time per second over the next paced reports, in ms.
+double pacedCpuPerSecondMs(ViewerProcess& process, int reports) {
+    const size_t before = reportedValues(process, FRAME_REPORT).size();
+    Mark first, last;
+    if (!markAtReport(process, FRAME_REPORT, before + 1, first) ||
+        !markAtReport(process, FRAME_REPORT, before + 1 + size_t(reports), last)) {
+        return -1;
+    }
+    return (last.cpuMs - first.cpuMs) / (msBetween(first.when, last.when) / 1000.0);
+}
+
+// The teapot spinning at 20 ms per frame, the overlay off and on in turn: each round measures both,
+// so that both halves of a round meet the same machine.
+void overlayCostBenchmark(benchmark::State& state, const Program& program,
+                          const WindowSize& window) {
+    for (auto _ : state) {
+        XSession x;
+        ViewerProcess process(program.path, {"-geometry", window.geometry});
+        if (x.waitForViewer() == 0 || !process.waitForOutput(window.reshape) ||
+            !sendKeys(x, process, {"r"}, "Gira")) {
+            state.SkipWithError("the program did not start or answer");
+            return;
+        }
+        std::vector<double> off, on, ratios;
+        for (int round = 0; round < OVERLAY_ROUNDS; ++round) {
+            off.push_back(pacedCpuPerSecondMs(process, OVERLAY_REPORTS_PER_RUN));
+            const bool shown = sendKeys(x, process, {"h"}, "Ayuda");
+            on.push_back(pacedCpuPerSecondMs(process, OVERLAY_REPORTS_PER_RUN));
+            if (!shown || !sendKeys(x, process, {"h"}, "Sin Ayuda") || off.back() <= 0 ||
+                on.back() <= 0) {
+                state.SkipWithError("no frame-time reports, or h unanswered");
+                return;
+            }
+            ratios.push_back(on.back() / off.back());
+        }
+        const OverlayResult result{program.label, window.geometry, median(off), median(on),
+                                   median(ratios)};
+        state.SetIterationTime(1.0);
+        state.counters["off_ms_per_s"] = result.offMsPerS;
+        state.counters["on_ms_per_s"] = result.onMsPerS;
+        state.counters["ratio"] = result.medianRatio;
+        overlayResults.push_back(result);
+    }
+}
+
 // Starts the program at 5 s per frame with the teapot spinning.
 bool startSlowSpinning(XSession& x, ViewerProcess& process) {
     return started(x, process) &&
@@ -254,6 +317,13 @@ void registerBenchmarks() {
         registerOnce<const Program&>(std::string("SlowCpu/") + program.label, slowCpuBenchmark,
                                      program);
     }
+    for (const Program& program : PROGRAMS) {
+        for (const WindowSize& window : OVERLAY_WINDOWS) {
+            registerOnce<const Program&, const WindowSize&>(
+                std::string("OverlayCpu/") + program.label + "/" + window.geometry,
+                overlayCostBenchmark, program, window);
+        }
+    }
     registerOnce<bool>("KeyDelay/at_rest", keyDelayBenchmark, false);
     registerOnce<bool>("KeyDelay/5s_per_frame_spinning", keyDelayBenchmark, true);
 }
@@ -286,6 +356,18 @@ bool printSummary() {
                     ok ? "" : "  over the bound");
     }
     std::printf("bound: at most %.0f %% of a core\n", MAX_SLOW_CPU_SHARE * 100.0);
+
+    std::printf("\nprocessor time paced at 20 ms, teapot spinning, the overlay off and on in turn "
+                "(%d rounds of %d frames each), median ms per s\n",
+                OVERLAY_ROUNDS, OVERLAY_REPORTS_PER_RUN * 100);
+    std::printf("%-16s %-10s %9s %9s %6s\n", "program", "window", "off", "on", "ratio");
+    for (const OverlayResult& r : overlayResults) {
+        const bool ok = r.medianRatio <= MAX_OVERLAY_CPU_RATIO;
+        met = met && ok;
+        std::printf("%-16s %-10s %9.1f %9.1f %6.2f%s\n", r.program.c_str(), r.window.c_str(),
+                    r.offMsPerS, r.onMsPerS, r.medianRatio, ok ? "" : "  over the bound");
+    }
+    std::printf("bound: the median of the rounds' on / off at most %.2f\n", MAX_OVERLAY_CPU_RATIO);
 
     const bool keyOk = keyResult.atRestMs >= 0 && keyResult.slowSpinningMs >= 0 &&
                        keyResult.slowSpinningMs <= keyResult.atRestMs + MAX_KEY_DELAY_OVER_REST_MS;

@@ -13,6 +13,14 @@ namespace {
 constexpr GLfloat PANEL_COLOR[4] = {1.0f, 1.0f, 1.0f, 0.7f};
 constexpr GLfloat TEXT_COLOR[3] = {0.1f, 0.1f, 0.1f};
 
+// Only the state that the overlay changes is kept and given back: a bracket of every attribute
+// would copy the whole of GL's state twice a frame and make the driver check all of it again.
+// The lighting bit is among them for the materials: colour tracking, switched on again by the
+// pop, takes the current colour into them, and the lighting bit's pop then puts them back.
+constexpr GLbitfield OVERLAY_ATTRIBUTES = GL_CURRENT_BIT | GL_ENABLE_BIT | GL_LIGHTING_BIT |
+                                          GL_POLYGON_BIT | GL_COLOR_BUFFER_BIT | GL_LINE_BIT |
+                                          GL_TRANSFORM_BIT;
+
 // What the frame drawn last showed of the overlay; nothing when it was off.
 std::optional<OverlayLayout> shownLayout;
 StrokeTextCache textStrokes;
@@ -79,7 +87,7 @@ void drawOverlays() {
 
 void drawOverlay() {
     const OverlayLayout layout = currentLayout();
-    glPushAttrib(GL_ALL_ATTRIB_BITS);
+    glPushAttrib(OVERLAY_ATTRIBUTES);
     enterWindowPixels();
     setFlatDrawing();
     fillPanels(layout);

@@ -31,16 +31,79 @@ const unsigned char* glutString(const std::string& text) {
     return reinterpret_cast<const unsigned char*>(text.c_str());
 }
 
-// glutStrokeString moves the modelview matrix on after every letter, so each line is drawn in
-// a matrix bracket of its own.
-void recordLines(const std::vector<PlacedText>& lines, TextSize size) {
-    const float scale = unitsToPixels(size);
-    for (const PlacedText& line : lines) {
+// The strokes of one letter in the font's units, as pairs of segment ends: x, y, x, y.
+using Glyph = std::vector<GLfloat>;
+
+constexpr int FIRST_GLYPH = 32; // the printable ASCII letters, which are all the overlays say
+constexpr int LAST_GLYPH = 126;
+// Feedback maps this square of font units, which holds every letter, onto a viewport of one
+// pixel: the strokes come back unclipped whatever the window's size.
+constexpr float GLYPH_BOX_LEFT = -100.0f;
+constexpr float GLYPH_BOX_SIZE = 400.0f;
+constexpr GLsizei FEEDBACK_FLOATS = 4096; // a letter has at most a few dozen segments
+constexpr int FLOATS_PER_SEGMENT = 5;     // the token, then x and y of both ends
+
+// Reads a letter's strokes back from GL: glutStrokeCharacter issues them as immediate-mode line
+// strips, and GL's feedback mode returns each segment instead of drawing it.
+Glyph readGlyph(int character) {
+    std::vector<GLfloat> feedback(FEEDBACK_FLOATS);
+    glFeedbackBuffer(FEEDBACK_FLOATS, GL_2D, feedback.data());
+    glRenderMode(GL_FEEDBACK);
+    glPushMatrix();
+    glutStrokeCharacter(FONT, character);
+    glPopMatrix();
+    const GLint count = glRenderMode(GL_RENDER);
+    Glyph glyph;
+    for (GLint i = 0; i + FLOATS_PER_SEGMENT <= count; i += FLOATS_PER_SEGMENT) {
+        const auto token = GLint(feedback[size_t(i)]);
+        if (token != GL_LINE_TOKEN && token != GL_LINE_RESET_TOKEN) {
+            break; // strokes are lines only; anything else would be misread
+        }
+        for (GLint j = 1; j < FLOATS_PER_SEGMENT; ++j) {
+            glyph.push_back(GLYPH_BOX_LEFT + GLYPH_BOX_SIZE * feedback[size_t(i + j)]);
+        }
+    }
+    return glyph;
+}
+
+// Every letter's strokes, read once, at the first text drawn.
+const std::vector<Glyph>& glyphs() {
+    static std::vector<Glyph> table;
+    if (table.empty()) {
+        glPushAttrib(GL_VIEWPORT_BIT | GL_TRANSFORM_BIT);
+        glViewport(0, 0, 1, 1);
+        glMatrixMode(GL_PROJECTION);
         glPushMatrix();
-        glTranslatef(line.x, line.baseline, 0.0f);
-        glScalef(scale, scale, 1.0f);
-        glutStrokeString(FONT, glutString(line.text));
+        glLoadIdentity();
+        const float right = GLYPH_BOX_LEFT + GLYPH_BOX_SIZE;
+        glOrtho(GLYPH_BOX_LEFT, right, GLYPH_BOX_LEFT, right, -1.0, 1.0);
+        glMatrixMode(GL_MODELVIEW);
+        glPushMatrix();
+        glLoadIdentity();
+        for (int character = FIRST_GLYPH; character <= LAST_GLYPH; ++character) {
+            table.push_back(readGlyph(character));
+        }
         glPopMatrix();
+        glMatrixMode(GL_PROJECTION);
+        glPopMatrix();
+        glPopAttrib();
+    }
+    return table;
+}
+
+void appendLine(std::vector<GLfloat>& segments, const PlacedText& line, TextSize size) {
+    const float scale = unitsToPixels(size);
+    float x = line.x;
+    for (const char c : line.text) {
+        const int character = static_cast<unsigned char>(c);
+        if (character >= FIRST_GLYPH && character <= LAST_GLYPH) {
+            const Glyph& glyph = glyphs()[size_t(character - FIRST_GLYPH)];
+            for (size_t i = 0; i < glyph.size(); i += 2) {
+                segments.push_back(x + scale * glyph[i]);
+                segments.push_back(line.baseline + scale * glyph[i + 1]);
+            }
+        }
+        x += glutStrokeWidthf(FONT, character) * scale;
     }
 }
 
@@ -74,32 +137,29 @@ float textWidth(const std::string& text, TextSize size) {
     return glutStrokeLengthf(FONT, glutString(text)) * unitsToPixels(size);
 }
 
-// glutStrokeCharacter sends every stroke as a glBegin/glEnd line strip: a panel of text is
-// thousands of immediate-mode vertices, and sent afresh every frame they cost as much processor
-// time as the object under them. Recorded once into a display list, they reach the driver as one
-// prepared batch that glCallList replays; the list is recorded again only when the text or its
-// size changes. The objects keep to immediate mode, where every call can be read in the code;
-// the text is only the overlay's picture of the state.
+// glutStrokeCharacter sends every stroke as a glBegin/glEnd line strip and moves the matrix on
+// after every letter: a panel of text drawn so is hundreds of small draws, and every frame they
+// would cost as much processor time as the object under them. So the strokes are read from GLUT
+// once, laid out into one array of segments when the text or its size changes, and drawn with one
+// vertex array call. The objects keep to immediate mode, where every call can be read in the
+// code; the text is only the overlay's picture of the state.
 void drawStrokeText(StrokeTextCache& cache, const std::vector<PlacedText>& lines, TextSize size) {
+    if (lines != cache.lines || size != cache.size) {
+        cache.segments.clear();
+        for (const PlacedText& line : lines) {
+            appendLine(cache.segments, line, size);
+        }
+        cache.lines = lines;
+        cache.size = size;
+    }
     // Smoothing would blend the strokes' edges into the panel: crisp lines read better at a
     // distance and keep the text the same whatever the antialiasing switch says.
     glDisable(GL_LINE_SMOOTH);
     glDisable(GL_LINE_STIPPLE);
     glLineWidth(strokeThickness(size));
-    if (cache.displayList == 0) {
-        cache.displayList = glGenLists(1);
-        cache.lines.clear();
-    }
-    if (cache.displayList == 0) {
-        recordLines(lines, size); // no list to be had: drawn directly, at the higher cost
-        return;
-    }
-    if (lines != cache.lines || size != cache.size) {
-        glNewList(cache.displayList, GL_COMPILE);
-        recordLines(lines, size);
-        glEndList();
-        cache.lines = lines;
-        cache.size = size;
-    }
-    glCallList(cache.displayList);
+    glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glVertexPointer(2, GL_FLOAT, 0, cache.segments.data());
+    glDrawArrays(GL_LINES, 0, GLsizei(cache.segments.size() / 2));
+    glPopClientAttrib();
 }

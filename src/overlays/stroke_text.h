@@ -33,12 +33,12 @@ struct PlacedText {
     bool operator==(const PlacedText&) const = default;
 };
 
-// The strokes of a set of placed lines, kept from one frame to the next: they are recorded again
-// only when the lines or the size change.
+// The strokes of a set of placed lines, kept from one frame to the next as line segments in window
+// pixels: they are built again only when the lines or the size change.
 struct StrokeTextCache {
-    GLuint displayList = 0;
     std::vector<PlacedText> lines;
     TextSize size{0.0f};
+    std::vector<GLfloat> segments; // x, y of both ends of every stroke segment
 };
 
 // Draws the lines in the current colour under a projection of window pixels. It sets the line
