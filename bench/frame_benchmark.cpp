@@ -2,6 +2,8 @@
 //  - for every catalogue entry at two levels of detail, the cost of one viewer frame (clear,
 //    showObject(0), glFinish) against the same object's GL work issued bare, measured in
 //    alternation so that both meet the same machine;
+//  - the processor time of a whole frame of the spinning teapot (renderFrame, swap included, and
+//    glFinish) with the overlay off and on, in alternation;
 //  - the resident memory after 1,000 and after 20,000 unpaced frames (renderFrame, swap
 //    included) of the finger and of the NURBS surface.
 // A table of the figures and their bounds follows Google Benchmark's own report; the exit status
@@ -20,6 +22,7 @@
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <map>
 #include <string>
 #include <thread>
@@ -33,6 +36,7 @@ constexpr int EARLY_FRAMES = 1000;
 constexpr int LATE_FRAMES = 20000;
 // Growth of the resident memory between the two readings that still counts as noise.
 constexpr long MAX_GROWTH_KB = 256;
+constexpr double MAX_OVERLAY_RATIO = 1.25;
 const char* const MEMORY_OBJECTS[] = {"Dedo", "NurbsSurface"};
 
 using Clock = std::chrono::steady_clock;
@@ -56,6 +60,11 @@ struct MemoryResult {
 std::map<std::string, FrameResult> frameResults;
 std::vector<std::string> frameOrder;
 std::vector<MemoryResult> memoryResults;
+
+struct OverlayFrameResult {
+    double offMs, onMs, ratio;
+};
+std::vector<OverlayFrameResult> overlayFrameResults;
 constexpr int WARM_UP_FRAMES = 3; // the driver compiles its code for a new state at first use
 
 double msSince(Clock::time_point start) {
@@ -133,6 +142,56 @@ void frameBenchmark(benchmark::State& state, int object, int detailLevel) {
     frameResults[key] = result;
 }
 
+// Processor time of the whole process, llvmpipe's threads included, in ms.
+double processCpuMs() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1000.0 + double(now.tv_nsec) / 1e6;
+}
+
+double cpuOfSpinningFrame(bool overlay) {
+    viewer.showOverlay = overlay;
+    viewer.spinAngle += 1.0f;
+    const double start = processCpuMs();
+    renderFrame();
+    glFinish();
+    return processCpuMs() - start;
+}
+
+// The teapot turning a degree a frame, as the paced benchmark draws it, its frames with the
+// overlay and without in alternating order; the ratio is the median of the pairs' on / off.
+void overlayFrameBenchmark(benchmark::State& state) {
+    viewer.currentObject = 0;
+    viewer.detailLevel = EDITION.defaultDetailLevel;
+    for (int i = 0; i < WARM_UP_FRAMES; ++i) {
+        cpuOfSpinningFrame(false);
+        cpuOfSpinningFrame(true);
+    }
+    std::vector<double> offMs, onMs, ratios;
+    bool offFirst = true;
+    for (auto _ : state) {
+        double off = 0, on = 0;
+        if (offFirst) {
+            off = cpuOfSpinningFrame(false);
+            on = cpuOfSpinningFrame(true);
+        } else {
+            on = cpuOfSpinningFrame(true);
+            off = cpuOfSpinningFrame(false);
+        }
+        offFirst = !offFirst;
+        offMs.push_back(off);
+        onMs.push_back(on);
+        ratios.push_back(on / off);
+        state.SetIterationTime(on / 1000.0);
+    }
+    viewer.showOverlay = false;
+    const OverlayFrameResult result{median(offMs), median(onMs), median(ratios)};
+    state.counters["off_cpu_ms"] = result.offMs;
+    state.counters["on_cpu_ms"] = result.onMs;
+    state.counters["ratio"] = result.ratio;
+    overlayFrameResults.push_back(result);
+}
+
 void memoryBenchmark(benchmark::State& state, int object) {
     viewer.currentObject = object;
     viewer.detailLevel = EDITION.defaultDetailLevel;
@@ -164,6 +223,10 @@ void registerBenchmarks() {
                 ->Unit(benchmark::kMillisecond);
         }
     }
+    benchmark::RegisterBenchmark("OverlayFrame/Teapot", overlayFrameBenchmark)
+        ->UseManualTime()
+        ->MinTime(2.0)
+        ->Unit(benchmark::kMillisecond);
     for (const char* object : MEMORY_OBJECTS) {
         const std::string name = std::string("ResidentMemory/") + object;
         benchmark::RegisterBenchmark(name.c_str(), memoryBenchmark, catalogueIndex(object))
@@ -206,7 +269,18 @@ bool printSummary(const char* edition) {
         std::printf("%-14s %8ld kB %8ld kB  growth %5ld kB%s\n", r.name.c_str(), r.earlyKb,
                     r.lateKb, growth, ok ? "" : "  over the bound");
     }
-    std::printf("bound: growth at most %ld kB\n", MAX_GROWTH_KB);
+    std::printf("bound: growth at most %ld kB\n\n", MAX_GROWTH_KB);
+    std::printf("%s: processor time of a frame of the spinning teapot (renderFrame, glFinish), "
+                "the overlay off and on in alternation; medians\n",
+                edition);
+    if (!overlayFrameResults.empty()) {
+        const OverlayFrameResult& r = overlayFrameResults.back();
+        const bool ok = r.ratio <= MAX_OVERLAY_RATIO;
+        met = met && ok;
+        std::printf("off %.3f ms  on %.3f ms  ratio %.3f%s\n", r.offMs, r.onMs, r.ratio,
+                    ok ? "" : "  over the bound");
+    }
+    std::printf("bound: ratio at most %.2f\n", MAX_OVERLAY_RATIO);
     return met;
 }
 

@@ -28,87 +28,95 @@ float widest(const std::vector<std::string>& lines, TextSize size) {
     return width;
 }
 
-// Whole pixels keep the strokes of every line on the same rows of the pixel grid.
-PlacedText placed(const std::string& text, float x, float baseline) {
-    return {text, std::round(x), std::round(baseline)};
-}
-
-OverlayBox panelBox(float width, float bottom, float top) {
-    return {0, int(std::floor(bottom)), int(std::ceil(width)), int(std::ceil(top))};
-}
-
-// The list: the state lines, half a line of space, the key lines, from the top-left corner down.
-OverlayLayout listLayout(const OverlayText& text, int windowHeight, TextSize size) {
-    OverlayLayout layout{size, {}, {}, true};
-    const float pad = padding(size);
-    float baseline = float(windowHeight) - pad - ascent(size);
-    for (const std::string& line : text.stateLines) {
-        layout.lines.push_back(placed(line, pad, baseline));
-        baseline -= lineHeight(size);
-    }
-    baseline -= lineHeight(size) / 2.0f;
-    for (const std::string& line : text.keyLines) {
-        layout.lines.push_back(placed(line, pad, baseline));
-        baseline -= lineHeight(size);
-    }
-    const float lastBaseline = baseline + lineHeight(size);
-    const float width =
-        2.0f * pad + std::max(widest(text.stateLines, size), widest(text.keyLines, size));
-    layout.panels.push_back(
-        panelBox(width, lastBaseline - descent(size) - pad, float(windowHeight)));
-    return layout;
-}
-
-bool listFits(const OverlayLayout& layout, int windowWidth) {
-    const OverlayBox& panel = layout.panels.front();
-    return float(panel.right) <= LIST_MAX_WIDTH_SHARE * float(windowWidth) && panel.bottom >= 0;
-}
-
-// Lines side by side, as many to a row as the width holds; a line wider than that has a row of
-// its own.
+// Lines side by side with the gap between them, as wide as they are drawn.
 using Row = std::vector<std::string>;
 
-std::vector<Row> flowIntoRows(const std::vector<std::string>& lines, float width, TextSize size) {
-    std::vector<Row> rows;
-    float rowWidth = 0.0f;
-    const float gap = ITEM_GAP_PER_CAP * size.capHeight;
-    for (const std::string& line : lines) {
-        const float lineWidth = textWidth(line, size);
-        if (rows.empty() || rowWidth + gap + lineWidth > width) {
-            rows.emplace_back();
-            rowWidth = lineWidth;
-        } else {
-            rowWidth += gap + lineWidth;
-        }
-        rows.back().push_back(line);
+float rowWidth(const Row& row, TextSize size) {
+    float width = 0.0f;
+    for (const std::string& line : row) {
+        width += textWidth(line, size);
     }
-    return rows;
+    return width + float(row.size() - 1) * ITEM_GAP_PER_CAP * size.capHeight;
 }
 
-float stripHeight(size_t rows, TextSize size) {
+// Each row of text has a panel of its own, as wide as the row: the panels cover the rows and
+// not the object beside the short ones, and every window pixel blended costs processor time in
+// every frame. The panels of rows a line apart meet; the first and the last of a block reach a
+// padding further, to the block's edge.
+float panelBelowBaseline(TextSize size) {
+    return descent(size) + (lineHeight(size) - ascent(size) - descent(size)) / 2.0f;
+}
+
+float blockHeight(size_t rows, TextSize size) {
     return rows == 0 ? 0.0f
                      : 2.0f * padding(size) + ascent(size) + descent(size) +
                            float(rows - 1) * lineHeight(size);
 }
 
-// Rows from `firstBaseline` down, on a panel from `bottom` to `top`.
-void placeStrip(OverlayLayout& layout, const std::vector<Row>& rows, float firstBaseline,
-                float bottom, float top) {
+// Rows placed from the top of a block down, the block's top edge at `top`; whole pixels keep the
+// strokes of every row on the same rows of the pixel grid.
+void placeBlock(OverlayLayout& layout, const std::vector<Row>& rows, float top) {
     const TextSize size = layout.size;
     const float pad = padding(size);
     const float gap = ITEM_GAP_PER_CAP * size.capHeight;
-    float baseline = firstBaseline;
-    float widestRow = 0.0f;
-    for (const Row& row : rows) {
+    float baseline = std::round(top - pad - ascent(size));
+    for (size_t i = 0; i < rows.size(); ++i) {
         float x = pad;
-        for (const std::string& line : row) {
-            layout.lines.push_back(placed(line, x, baseline));
+        for (const std::string& line : rows[i]) {
+            layout.lines.push_back({line, std::round(x), baseline});
             x += textWidth(line, size) + gap;
         }
-        widestRow = std::max(widestRow, x - gap + pad);
+        const float below = i + 1 == rows.size() ? descent(size) + pad : panelBelowBaseline(size);
+        const float above = i == 0 ? top - baseline : lineHeight(size) - panelBelowBaseline(size);
+        layout.panels.push_back({0, int(std::floor(baseline - below)),
+                                 int(std::ceil(2.0f * pad + rowWidth(rows[i], size))),
+                                 int(std::ceil(baseline + above))});
         baseline -= lineHeight(size);
     }
-    layout.panels.push_back(panelBox(widestRow, bottom, top));
+}
+
+std::vector<Row> oneLinePerRow(const std::vector<std::string>& lines) {
+    std::vector<Row> rows;
+    rows.reserve(lines.size());
+    for (const std::string& line : lines) {
+        rows.push_back({line});
+    }
+    return rows;
+}
+
+// The list: the state lines, half a line of space, the key lines, from the top-left corner down.
+OverlayLayout listLayout(const OverlayText& text, int windowHeight, TextSize size) {
+    OverlayLayout layout{size, {}, {}, true};
+    const float top = float(windowHeight);
+    placeBlock(layout, oneLinePerRow(text.stateLines), top);
+    const float keysTop = top - blockHeight(text.stateLines.size(), size) - lineHeight(size) / 2.0f;
+    placeBlock(layout, oneLinePerRow(text.keyLines), keysTop);
+    return layout;
+}
+
+bool listFits(const OverlayLayout& layout, const OverlayText& text, int windowWidth) {
+    const float width = 2.0f * padding(layout.size) + std::max(widest(text.stateLines, layout.size),
+                                                               widest(text.keyLines, layout.size));
+    return width <= LIST_MAX_WIDTH_SHARE * float(windowWidth) && layout.panels.back().bottom >= 0;
+}
+
+// Lines side by side, as many to a row as the width holds; a line wider than that has a row of
+// its own.
+std::vector<Row> flowIntoRows(const std::vector<std::string>& lines, float width, TextSize size) {
+    std::vector<Row> rows;
+    float widthSoFar = 0.0f;
+    const float gap = ITEM_GAP_PER_CAP * size.capHeight;
+    for (const std::string& line : lines) {
+        const float lineWidth = textWidth(line, size);
+        if (rows.empty() || widthSoFar + gap + lineWidth > width) {
+            rows.emplace_back();
+            widthSoFar = lineWidth;
+        } else {
+            widthSoFar += gap + lineWidth;
+        }
+        rows.back().push_back(line);
+    }
+    return rows;
 }
 
 struct CompactLayout {
@@ -121,22 +129,27 @@ struct CompactLayout {
 CompactLayout compactLayout(const OverlayText& text, int windowWidth, int windowHeight,
                             TextSize size) {
     CompactLayout compact{{size, {}, {}, false}, true};
-    const float pad = padding(size);
-    const float rowWidth = float(windowWidth) - 2.0f * pad;
-    const std::vector<Row> rows = flowIntoRows(text.stateLines, rowWidth, size);
+    const float widthForRows = float(windowWidth) - 2.0f * padding(size);
+    const std::vector<Row> rows = flowIntoRows(text.stateLines, widthForRows, size);
     const auto half = rows.begin() + std::ptrdiff_t((rows.size() + 1) / 2);
     const std::vector<Row> top(rows.begin(), half);
     const std::vector<Row> bottom(half, rows.end());
-    const float height = float(windowHeight);
-    placeStrip(compact.layout, top, height - pad - ascent(size),
-               height - stripHeight(top.size(), size), height);
-    if (!bottom.empty()) {
-        const float bottomHeight = stripHeight(bottom.size(), size);
-        placeStrip(compact.layout, bottom, bottomHeight - pad - ascent(size), 0.0f, bottomHeight);
-    }
-    compact.fits = widest(text.stateLines, size) <= rowWidth &&
-                   stripHeight(top.size(), size) + stripHeight(bottom.size(), size) <= height;
+    placeBlock(compact.layout, top, float(windowHeight));
+    placeBlock(compact.layout, bottom, blockHeight(bottom.size(), size));
+    compact.fits =
+        widest(text.stateLines, size) <= widthForRows &&
+        blockHeight(top.size(), size) + blockHeight(bottom.size(), size) <= float(windowHeight);
     return compact;
+}
+
+// In a window too small even for the smallest type, the text runs past its edge, but the panels
+// stay inside.
+OverlayLayout keptInside(OverlayLayout layout, int windowWidth, int windowHeight) {
+    for (OverlayBox& panel : layout.panels) {
+        panel = {std::clamp(panel.left, 0, windowWidth), std::clamp(panel.bottom, 0, windowHeight),
+                 std::clamp(panel.right, 0, windowWidth), std::clamp(panel.top, 0, windowHeight)};
+    }
+    return layout;
 }
 
 } // namespace
@@ -144,7 +157,7 @@ CompactLayout compactLayout(const OverlayText& text, int windowWidth, int window
 OverlayLayout layOutOverlay(const OverlayText& text, int windowWidth, int windowHeight) {
     TextSize size = textSizeForWindowHeight(windowHeight);
     OverlayLayout list = listLayout(text, windowHeight, size);
-    if (listFits(list, windowWidth)) {
+    if (listFits(list, text, windowWidth)) {
         return list;
     }
     CompactLayout compact = compactLayout(text, windowWidth, windowHeight, size);
@@ -152,5 +165,5 @@ OverlayLayout layOutOverlay(const OverlayText& text, int windowWidth, int window
         size = shrunk(size, SHRINK_STEP);
         compact = compactLayout(text, windowWidth, windowHeight, size);
     }
-    return compact.layout;
+    return keptInside(compact.layout, windowWidth, windowHeight);
 }

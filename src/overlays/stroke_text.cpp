@@ -2,6 +2,7 @@
 
 #include <GL/freeglut.h>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -20,7 +21,8 @@ constexpr float CAP_HEIGHT_PER_WINDOW_HEIGHT = 0.027f;
 constexpr float MIN_CAP_HEIGHT = 9.0f;
 
 constexpr float LINE_HEIGHT_PER_CAP = 1.6f;
-// Strokes a ninth of a capital thick: about as bold as a book's type, and never under one pixel.
+// Strokes a ninth of a capital thick, about as bold as a book's type, in whole pixels so that
+// every stroke of a line is as thick as the others, and never under one pixel.
 constexpr float CAPS_PER_STROKE = 9.0f;
 
 float unitsToPixels(TextSize size) {
@@ -41,7 +43,7 @@ constexpr int LAST_GLYPH = 126;
 constexpr float GLYPH_BOX_LEFT = -100.0f;
 constexpr float GLYPH_BOX_SIZE = 400.0f;
 constexpr GLsizei FEEDBACK_FLOATS = 4096; // a letter has at most a few dozen segments
-constexpr int FLOATS_PER_SEGMENT = 5;     // the token, then x and y of both ends
+constexpr size_t FLOATS_PER_SEGMENT = 5;  // the token, then x and y of both ends
 
 // Reads a letter's strokes back from GL: glutStrokeCharacter issues them as immediate-mode line
 // strips, and GL's feedback mode returns each segment instead of drawing it.
@@ -52,15 +54,16 @@ Glyph readGlyph(int character) {
     glPushMatrix();
     glutStrokeCharacter(FONT, character);
     glPopMatrix();
-    const GLint count = glRenderMode(GL_RENDER);
+    // A negative count says the buffer overflowed; then nothing of it is used.
+    const auto count = size_t(std::max(glRenderMode(GL_RENDER), 0));
     Glyph glyph;
-    for (GLint i = 0; i + FLOATS_PER_SEGMENT <= count; i += FLOATS_PER_SEGMENT) {
-        const auto token = GLint(feedback[size_t(i)]);
+    for (size_t i = 0; i + FLOATS_PER_SEGMENT <= count; i += FLOATS_PER_SEGMENT) {
+        const auto token = GLint(feedback[i]);
         if (token != GL_LINE_TOKEN && token != GL_LINE_RESET_TOKEN) {
             break; // strokes are lines only; anything else would be misread
         }
-        for (GLint j = 1; j < FLOATS_PER_SEGMENT; ++j) {
-            glyph.push_back(GLYPH_BOX_LEFT + GLYPH_BOX_SIZE * feedback[size_t(i + j)]);
+        for (size_t j = 1; j < FLOATS_PER_SEGMENT; ++j) {
+            glyph.push_back(GLYPH_BOX_LEFT + GLYPH_BOX_SIZE * feedback[i + j]);
         }
     }
     return glyph;
@@ -130,7 +133,7 @@ float descent(TextSize size) {
 }
 
 float strokeThickness(TextSize size) {
-    return std::max(1.0f, size.capHeight / CAPS_PER_STROKE);
+    return std::max(1.0f, std::round(size.capHeight / CAPS_PER_STROKE));
 }
 
 float textWidth(const std::string& text, TextSize size) {

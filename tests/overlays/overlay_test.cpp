@@ -127,15 +127,15 @@ int brightness(const Rgb& c) {
     return c.r + c.g + c.b;
 }
 
-// A translucent white panel lightens whatever lies behind it: probed in the middle of its bottom
-// row, which the padding keeps clear of text.
+// A translucent white panel lightens whatever lies behind it: probed in the middle of its right
+// edge, which the padding keeps clear of text.
 void expectPanelsLighterThanWithout(const Picture& with, const Picture& without,
                                     const OverlayLayout& layout) {
     for (const OverlayBox& panel : layout.panels) {
-        const int x = (panel.left + panel.right) / 2;
-        EXPECT_GE(brightness(with.at(x, panel.bottom)),
-                  brightness(without.at(x, panel.bottom)) + 30)
-            << with.at(x, panel.bottom) << " over " << without.at(x, panel.bottom);
+        const int x = panel.right - 1;
+        const int y = (panel.bottom + panel.top) / 2;
+        EXPECT_GE(brightness(with.at(x, y)), brightness(without.at(x, y)) + 30)
+            << with.at(x, y) << " over " << without.at(x, y);
     }
 }
 
