@@ -1,7 +1,8 @@
 #!/bin/sh
 # Makes the pictures of docs/gallery/: every catalogue entry of both programs as the program draws
 # it in its 480 x 360 window, once with its faces and once with faces and lines, vistal_colormat's
-# also in Color mode; one picture with the overlay on; and one contact sheet per program.
+# also in Color mode; the overlay on, in that window and in one of 1920 x 1080; and one contact
+# sheet per program.
 # Each program runs on an Xvfb server of its own and is driven by real key presses (c for the next
 # entry, l for the lines, m for the lighting mode, h for the overlay); the console names each
 # entry, which gives the pictures their names. Pictures are kept at full size and in full colour,
@@ -49,19 +50,20 @@ keep() {
     optipng -quiet -o2 -nc "$2"
 }
 
-# Runs under the X server: $1 the program, $2 a scratch directory. Leaves one line per entry,
-# "<index> <name>", in $2/entries and the pictures in $2 as PPM: <index>-faces, <index>-lines and,
-# with --color-mode, <index>-color; with --overlay, only overlay.ppm, of the first entry.
+# Runs under the X server: $1 the program, $2 a scratch directory, $3 what to take, $4 the window's
+# size (480x360 by default). Leaves one line per entry, "<index> <name>", in $2/entries and the
+# pictures in $2 as PPM: <index>-faces, <index>-lines and, with --color-mode, <index>-color; with
+# --overlay, only overlay.ppm, of the first entry.
 shoot() {
-    program=$1 scratch=$2 what=${3:-}
+    program=$1 scratch=$2 what=${3:-} size=${4:-480x360}
     console="$scratch/console"
-    "$program" >"$console" 2>&1 &
+    "$program" -geometry "$size+0+0" >"$console" 2>&1 &
     viewer=$!
     trap 'kill "$viewer" 2>/dev/null' EXIT
 
     window=""
     for _ in $(seq 1 100); do
-        if grep -qx "reshape: 480x360" "$console"; then
+        if grep -qx "reshape: $size" "$console"; then
             window=$(xdotool search --name "^Objetos en Glut$" 2>/dev/null | head -n 1) || true
             [ -n "$window" ] && break
         fi
@@ -180,9 +182,13 @@ trap 'rm -rf "$scratch"' EXIT
 mkdir -p "$gallery"
 rm -f "$gallery"/*.png
 
-mkdir "$scratch/overlay"
+mkdir "$scratch/overlay" "$scratch/overlay-1920x1080"
 tests/support/with_x_server.sh "$0" --shoot "$build/vistal" "$scratch/overlay" --overlay
 keep "$scratch/overlay/overlay.ppm" "$gallery/vistal-overlay.png"
+# A screen that holds the whole window: X gives no picture of a window that reaches past it.
+VISTAL_XVFB_SCREEN=1920x1080x24 tests/support/with_x_server.sh "$0" --shoot "$build/vistal" \
+    "$scratch/overlay-1920x1080" --overlay 1920x1080
+keep "$scratch/overlay-1920x1080/overlay.ppm" "$gallery/vistal-overlay-1920x1080.png"
 
 for program in vistal vistal_colormat; do
     mode=""

@@ -19,9 +19,10 @@ trap 'exit 129' HUP
 trap 'exit 130' INT
 trap 'exit 143' TERM
 
+# VISTAL_XVFB_SCREEN sets the screen's size and depth (1280x1024x24 by default).
 # -noreset: by default Xvfb resets when its last client leaves, and a test process that connects
 # during the reset fails to open the display; tests come and go by the hundred here.
-Xvfb -displayfd 3 -nolisten tcp -noreset -screen 0 1280x1024x24 \
+Xvfb -displayfd 3 -nolisten tcp -noreset -screen 0 "${VISTAL_XVFB_SCREEN:-1280x1024x24}" \
     3>"$scratch/display" 2>"$scratch/errors" &
 server=$!
 for _ in $(seq 1 200); do
