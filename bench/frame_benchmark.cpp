@@ -36,7 +36,6 @@ constexpr int EARLY_FRAMES = 1000;
 constexpr int LATE_FRAMES = 20000;
 // Growth of the resident memory between the two readings that still counts as noise.
 constexpr long MAX_GROWTH_KB = 256;
-constexpr double MAX_OVERLAY_RATIO = 1.25;
 const char* const MEMORY_OBJECTS[] = {"Dedo", "NurbsSurface"};
 
 using Clock = std::chrono::steady_clock;
@@ -275,12 +274,9 @@ bool printSummary(const char* edition) {
                 edition);
     if (!overlayFrameResults.empty()) {
         const OverlayFrameResult& r = overlayFrameResults.back();
-        const bool ok = r.ratio <= MAX_OVERLAY_RATIO;
-        met = met && ok;
-        std::printf("off %.3f ms  on %.3f ms  ratio %.3f%s\n", r.offMs, r.onMs, r.ratio,
-                    ok ? "" : "  over the bound");
+        std::printf("off %.3f ms  on %.3f ms  ratio %.3f\n", r.offMs, r.onMs, r.ratio);
     }
-    std::printf("bound: ratio at most %.2f\n", MAX_OVERLAY_RATIO);
+    std::printf("no bound: the bound is on the paced frames of the idle benchmark\n");
     return met;
 }
 

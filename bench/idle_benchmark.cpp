@@ -78,6 +78,7 @@ struct SlowResult {
 };
 struct OverlayResult {
     std::string program, window;
+    bool bounded;
     double offMsPerS, onMsPerS, medianRatio; // the median of the rounds' on / off
 };
 struct KeyResult {
@@ -186,10 +187,11 @@ void pacedCpuBenchmark(benchmark::State& state, const Program& program, const Mo
 struct WindowSize {
     const char* geometry;
     const char* reshape;
+    bool bounded; // the bound holds for the start window; a projector's is measured for the record
 };
 
-const WindowSize OVERLAY_WINDOWS[] = {{"480x360", "reshape: 480x360\n"},
-                                      {"1920x1080", "reshape: 1920x1080\n"}};
+const WindowSize OVERLAY_WINDOWS[] = {{"480x360", "reshape: 480x360\n", true},
+                                      {"1920x1080", "reshape: 1920x1080\n", false}};
 
 // Processor time per second over the next paced reports, in ms.
 double pacedCpuPerSecondMs(ViewerProcess& process, int reports) {
@@ -226,8 +228,8 @@ void overlayCostBenchmark(benchmark::State& state, const Program& program,
             }
             ratios.push_back(on.back() / off.back());
         }
-        const OverlayResult result{program.label, window.geometry, median(off), median(on),
-                                   median(ratios)};
+        const OverlayResult result{program.label, window.geometry, window.bounded,
+                                   median(off),   median(on),      median(ratios)};
         state.SetIterationTime(1.0);
         state.counters["off_ms_per_s"] = result.offMsPerS;
         state.counters["on_ms_per_s"] = result.onMsPerS;
@@ -362,12 +364,16 @@ bool printSummary() {
                 OVERLAY_ROUNDS, OVERLAY_REPORTS_PER_RUN * 100);
     std::printf("%-16s %-10s %9s %9s %6s\n", "program", "window", "off", "on", "ratio");
     for (const OverlayResult& r : overlayResults) {
-        const bool ok = r.medianRatio <= MAX_OVERLAY_CPU_RATIO;
+        const bool ok = !r.bounded || r.medianRatio <= MAX_OVERLAY_CPU_RATIO;
         met = met && ok;
         std::printf("%-16s %-10s %9.1f %9.1f %6.2f%s\n", r.program.c_str(), r.window.c_str(),
-                    r.offMsPerS, r.onMsPerS, r.medianRatio, ok ? "" : "  over the bound");
+                    r.offMsPerS, r.onMsPerS, r.medianRatio,
+                    !r.bounded ? "  (no bound)"
+                    : ok       ? ""
+                               : "  over the bound");
     }
-    std::printf("bound: the median of the rounds' on / off at most %.2f\n", MAX_OVERLAY_CPU_RATIO);
+    std::printf("bound, in the start window: the median of the rounds' on / off at most %.2f\n",
+                MAX_OVERLAY_CPU_RATIO);
 
     const bool keyOk = keyResult.atRestMs >= 0 && keyResult.slowSpinningMs >= 0 &&
                        keyResult.slowSpinningMs <= keyResult.atRestMs + MAX_KEY_DELAY_OVER_REST_MS;

@@ -2,9 +2,10 @@
 # Builds the benchmarks (Release) and runs them on the real GL stack under an Xvfb server of its
 # own: the frame cost of every catalogue entry against its bare GL work and the resident memory
 # over long runs, for both programs, then start-up, processor time at rest and pacing of the
-# programs as processes, and the idle loop's processor time and answer to keys while an animation
-# is paced. Each part ends with a table of its figures and bounds; the script fails when a bound
-# is not met. Run it on an otherwise idle machine: it takes seven to eleven minutes.
+# programs as processes, the idle loop's processor time and answer to keys while an animation is
+# paced, and what the overlay costs. Each part ends with a table of its figures and bounds; the
+# script fails when a bound is not met. Run it on an otherwise idle machine: it takes eleven to
+# fifteen minutes.
 set -eu
 cd "$(dirname "$0")/.."
 
