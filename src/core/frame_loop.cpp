@@ -5,10 +5,13 @@
 #include "core/event_wait.h"
 #include "core/overlay.h"
 #include "core/viewer_state.h"
+#include "core/window_geometry.h"
+#include "core/x11_window.h"
 #include "editions/edition.h"
 #include "objects/catalogue.h"
 
 #include <GL/freeglut.h>
+#include <cstdlib>
 
 namespace {
 
@@ -165,7 +168,28 @@ void onIdle() {
     }
 }
 
+namespace {
+
+// A window larger than X and the GL can draw (a resize by hand or by another program) is asked
+// to shrink to the largest size they can. Until it has, nothing is drawn into it, since the GL
+// would draw past what it can hold, and nothing is reported: the next reshape reports the size.
+bool shrinkIfTooLarge(int width, int height) {
+    const WindowSize drawable = drawableWindowSize({width, height});
+    if (drawable == WindowSize{width, height}) {
+        return false;
+    }
+    viewer.windowActive = false;
+    setIdleCallback(false);
+    glutReshapeWindow(drawable.width, drawable.height);
+    return true;
+}
+
+} // namespace
+
 void onReshape(int width, int height) {
+    if (shrinkIfTooLarge(width, height)) {
+        return;
+    }
     viewer.windowWidth = width;
     viewer.windowHeight = height;
     printLine("reshape: ", width, "x", height);
@@ -185,5 +209,13 @@ void onReshape(int width, int height) {
     applyView();
     if (viewer.scissorTest) {
         applyScissorRectangleAfterReshape(width, height);
+    }
+}
+
+// A window that another client destroys is first reported as hidden, as a minimised one is; the
+// program ends as it does when the window manager closes the window.
+void onWindowStatus(int state) {
+    if (state == GLUT_HIDDEN && !windowStillExists()) {
+        std::exit(0);
     }
 }

@@ -1,9 +1,11 @@
-// The display, idle and reshape callbacks that drive the frames.
+// The display, idle, reshape and window-status callbacks that drive the frames.
 #pragma once
 
 void renderFrame();
 void onIdle();
 void onReshape(int width, int height);
+// Ends the program, with status 0, when the window has gone.
+void onWindowStatus(int state);
 
 // Registers onIdle as GLUT's idle callback, or clears it.
 void setIdleCallback(bool registered);

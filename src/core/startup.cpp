@@ -50,6 +50,7 @@ void createWindow() {
 void registerCallbacks() {
     glutDisplayFunc(renderFrame);
     glutReshapeFunc(onReshape);
+    glutWindowStatusFunc(onWindowStatus);
     glutKeyboardFunc(onKey);
     glutSpecialFunc(onSpecialKey);
     glutMouseFunc(onMouse);
