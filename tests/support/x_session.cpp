@@ -180,6 +180,11 @@ std::string ViewerProcess::transcript() {
     return "console:\n" + out_ + "standard error:\n" + err_;
 }
 
+void ViewerProcess::closeConsole() {
+    close(outFd_);
+    outFd_ = -1;
+}
+
 std::optional<int> ViewerProcess::waitForExit(int timeoutMs) {
     const auto start = Clock::now();
     while (!status_) {
@@ -390,6 +395,16 @@ bool XSession::chooseMenuEntry(Window viewerWindow, int entry, int entryCount,
 
 void XSession::resize(Window window, int width, int height) {
     XResizeWindow(display_, window, unsigned(width), unsigned(height));
+    sync();
+}
+
+void XSession::move(Window window, int x, int y) {
+    XMoveWindow(display_, window, x, y);
+    sync();
+}
+
+void XSession::destroy(Window window) {
+    XDestroyWindow(display_, window);
     sync();
 }
 

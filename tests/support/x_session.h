@@ -42,6 +42,9 @@ class ViewerProcess {
 
     // The exit status once the process has ended, or nothing while it still runs after the timeout.
     std::optional<int> waitForExit(int timeoutMs = 5000);
+    // Closes the test's end of the console, as a reader that goes away does (`| head -3`): the
+    // program's next write to it fails.
+    void closeConsole();
     bool running();
     int pid() const { return pid_; }
 
@@ -109,6 +112,9 @@ class XSession {
     static int menuEntryHeight(const Geometry& menu, int entryCount);
 
     void resize(Window window, int width, int height);
+    void move(Window window, int x, int y);
+    // Destroys the window from this connection, as another client may.
+    void destroy(Window window);
     void sync();
 
   private:
