@@ -10,7 +10,8 @@ usage() {
     cat <<EOF
 Usage: scripts/run-viewer.sh [PROGRAM]
 
-Builds PROGRAM in build/ and runs it. PROGRAM is one of: $PROGRAMS
+Builds both programs in build/ (so that \`cmake --install build\` installs them) and
+runs PROGRAM. PROGRAM is one of: $PROGRAMS
 (vistal when none is named). Packages that building and running need are installed
 where missing when run as root; otherwise they are named and nothing is built.
 
@@ -46,8 +47,10 @@ if have_display; then
 else
     scripts/install-deps.sh build headless
 fi
+# The whole build, not the one program: both programs and their man pages are little more, and
+# `cmake --install build` installs all of them.
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DVISTAL_TESTS=OFF >/dev/null
-cmake --build build -j"$(nproc)" --target "$program"
+cmake --build build -j"$(nproc)"
 
 if have_display; then
     exec "build/$program"
