@@ -97,6 +97,14 @@ bool pacedFrameDue() {
     return true;
 }
 
+// A window destroyed by another client ends the program as the window manager's close does. A
+// frame already on its way to the window when it went says so by an X error.
+void endIfWindowDestroyed() {
+    if (windowDestroyed()) {
+        std::exit(0);
+    }
+}
+
 void applyScissorRectangleAfterReshape(int width, int height) {
     // One full frame first, so that the area outside the rectangle is not left stale.
     renderFrame();
@@ -132,6 +140,7 @@ void resetFrameLoop() {
 }
 
 void renderFrame() {
+    endIfWindowDestroyed();
     if (!viewer.windowActive) {
         return;
     }
@@ -212,10 +221,10 @@ void onReshape(int width, int height) {
     }
 }
 
-// A window that another client destroys is first reported as hidden, as a minimised one is; the
-// program ends as it does when the window manager closes the window.
+// A window that another client destroys is first reported as hidden, as a minimised one is.
 void onWindowStatus(int state) {
-    if (state == GLUT_HIDDEN && !windowStillExists()) {
-        std::exit(0);
+    if (state == GLUT_HIDDEN) {
+        askWhetherWindowExists();
+        endIfWindowDestroyed();
     }
 }

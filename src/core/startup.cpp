@@ -6,6 +6,7 @@
 #include "core/materials.h"
 #include "core/viewer_state.h"
 #include "core/window_geometry.h"
+#include "core/x11_window.h"
 #include "editions/edition.h"
 #include "input/keyboard.h"
 #include "input/menu.h"
@@ -153,6 +154,7 @@ GLint queryGlInt(GLenum pname) {
 
 void initViewer() {
     createWindow();
+    watchForWindowDestruction();
     registerCallbacks();
     buildMenu();
     setOpenGlDefaults();

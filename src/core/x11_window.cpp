@@ -5,34 +5,41 @@
 
 namespace {
 
-bool requestFailed = false;
+Display* display = nullptr;
+XID window = 0;
+XErrorHandler previousHandler = nullptr;
+bool destroyed = false;
 
-int noteFailedRequest(Display* /*display*/, XErrorEvent* /*error*/) {
-    requestFailed = true;
-    return 0;
+// The viewer makes no bad request on its own window, so an error that names it (BadWindow,
+// BadDrawable, GLX's BadDrawable) says that it is gone. The handler only notes it: Xlib is in
+// the middle of a request here, and ending the program from inside it can deadlock.
+int onXError(Display* errorDisplay, XErrorEvent* error) {
+    if (error->resourceid == window) {
+        destroyed = true;
+        return 0;
+    }
+    return previousHandler != nullptr ? previousHandler(errorDisplay, error) : 0;
 }
 
 } // namespace
 
-// Asking about a window that is gone raises an X error, which by default ends the program with
-// status 1; it is caught here for the one request instead, the syncs keeping errors of other
-// requests out of it. Once the window is gone, the handler stays: the program is about to end,
-// and what GLUT undoes at the exit (destroying the window) can only fail on it.
-bool windowStillExists() {
-    Display* display = glXGetCurrentDisplay();
-    const GLXDrawable window = glXGetCurrentDrawable();
-    if (display == nullptr || window == 0) {
-        return false;
+void watchForWindowDestruction() {
+    display = glXGetCurrentDisplay();
+    window = glXGetCurrentDrawable();
+    if (display != nullptr && window != 0) {
+        previousHandler = XSetErrorHandler(onXError);
     }
-    XSync(display, False);
-    requestFailed = false;
-    XErrorHandler previous = XSetErrorHandler(noteFailedRequest);
+}
+
+void askWhetherWindowExists() {
+    if (display == nullptr) {
+        return;
+    }
     XWindowAttributes attributes;
-    const Status found = XGetWindowAttributes(display, window, &attributes);
+    XGetWindowAttributes(display, window, &attributes);
     XSync(display, False);
-    const bool exists = found != 0 && !requestFailed;
-    if (exists) {
-        XSetErrorHandler(previous);
-    }
-    return exists;
+}
+
+bool windowDestroyed() {
+    return destroyed;
 }
