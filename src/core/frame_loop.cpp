@@ -33,6 +33,7 @@ int accumulatedFrameMs = 0;
 int framesCounted = 0;
 
 bool idleRegistered = false; // onIdle is GLUT's idle callback now
+bool shrinking = false;      // the window was asked to shrink to what the GL can draw
 
 struct GlErrorName {
     GLenum code;
@@ -141,7 +142,7 @@ void resetFrameLoop() {
 
 void renderFrame() {
     endIfWindowDestroyed();
-    if (!viewer.windowActive) {
+    if (!viewer.windowActive || shrinking) {
         return;
     }
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -184,13 +185,11 @@ namespace {
 // would draw past what it can hold, and nothing is reported: the next reshape reports the size.
 bool shrinkIfTooLarge(int width, int height) {
     const WindowSize drawable = drawableWindowSize({width, height});
-    if (drawable == WindowSize{width, height}) {
-        return false;
+    shrinking = drawable != WindowSize{width, height};
+    if (shrinking) {
+        glutReshapeWindow(drawable.width, drawable.height);
     }
-    viewer.windowActive = false;
-    setIdleCallback(false);
-    glutReshapeWindow(drawable.width, drawable.height);
-    return true;
+    return shrinking;
 }
 
 } // namespace

@@ -63,9 +63,15 @@ void requestWindowGeometry() {
 }
 
 WindowSize drawableWindowSize(WindowSize size) {
-    // Left as it is when no context is current, when the GL cannot be asked.
-    GLint viewportLimit[2] = {MAX_WINDOW_SIDE, MAX_WINDOW_SIDE};
-    glGetIntegerv(GL_MAX_VIEWPORT_DIMS, viewportLimit);
-    return {std::min({size.width, MAX_WINDOW_SIDE, int(viewportLimit[0])}),
-            std::min({size.height, MAX_WINDOW_SIDE, int(viewportLimit[1])})};
+    // Asked once, when a context is first current (before that the GL leaves the values at 0),
+    // and never again: Mesa's software rasterisers take a query as the moment to resize their
+    // buffers to the window, and a window too large for them leaves them drawing nothing.
+    static GLint viewportLimit[2] = {0, 0};
+    if (viewportLimit[0] == 0) {
+        glGetIntegerv(GL_MAX_VIEWPORT_DIMS, viewportLimit);
+    }
+    const int maxWidth = viewportLimit[0] > 0 ? int(viewportLimit[0]) : MAX_WINDOW_SIDE;
+    const int maxHeight = viewportLimit[1] > 0 ? int(viewportLimit[1]) : MAX_WINDOW_SIDE;
+    return {std::min({size.width, MAX_WINDOW_SIDE, maxWidth}),
+            std::min({size.height, MAX_WINDOW_SIDE, maxHeight})};
 }

@@ -55,7 +55,9 @@ constexpr int BESIDE_THE_TEAPOT = 400; // pixels from the centre, with the teapo
     }
     const int besideX = std::max(2, g.width / 2 - BESIDE_THE_TEAPOT);
     if (!waitForPixel(x, window, besideX, g.height / 2, background)) {
-        return ::testing::AssertionFailure() << "no background beside the teapot";
+        const WindowRgb c = x.pixel(window, besideX, g.height / 2);
+        return ::testing::AssertionFailure() << "no background beside the teapot, but (" << c.r
+                                             << ", " << c.g << ", " << c.b << ")";
     }
     return ::testing::AssertionSuccess();
 }
@@ -88,7 +90,7 @@ TEST(SurvivalEndToEnd, AWindowAskedForLargerThanTheGlDrawsIsTheLargestItDraws) {
         const XSession::Geometry g = x.geometry(window);
         EXPECT_EQ(g.width, c.width);
         EXPECT_EQ(g.height, c.height);
-        EXPECT_TRUE(showsTheTeapotInTheMiddle(x, window));
+        EXPECT_TRUE(showsTheTeapotInTheMiddle(x, window)) << viewer.transcript();
         ASSERT_TRUE(keyEchoes(x, viewer, "i", "\nSin Info\n"));
         EXPECT_EQ(viewer.output().find("reshape: ") + 1, viewer.output().rfind("\nreshape: ") + 2)
             << "one reshape line\n"
@@ -113,7 +115,7 @@ TEST(SurvivalEndToEnd, AResizeLargerThanTheGlDrawsIsAnsweredWithTheLargestSizeIt
         const XSession::Geometry g = x.geometry(window);
         EXPECT_EQ(g.width, GL_MAX_SIDE);
         EXPECT_EQ(g.height, 300);
-        EXPECT_TRUE(showsTheTeapotInTheMiddle(x, window));
+        EXPECT_TRUE(showsTheTeapotInTheMiddle(x, window)) << viewer.transcript();
         ASSERT_TRUE(keyEchoes(x, viewer, "i", "\nSin Info\n"));
         EXPECT_EQ(viewer.output().substr(viewer.output().find("reshape: ")),
                   "reshape: 480x360\n" + reshapeLine(GL_MAX_SIDE, 300) + "\nSin Info\n");
@@ -132,7 +134,7 @@ TEST(SurvivalEndToEnd, WithStandardDescriptorsClosedTheViewerDrawsAndEscapeEndsI
             ViewerProcess viewer("/bin/sh", {"-c", std::string("exec \"$0\" ") + closing, program});
             const Window window = x.waitForViewer();
             ASSERT_NE(window, 0u) << viewer.transcript();
-            EXPECT_TRUE(showsTheTeapotInTheMiddle(x, window));
+            EXPECT_TRUE(showsTheTeapotInTheMiddle(x, window)) << viewer.transcript();
             x.key("Escape");
             EXPECT_EQ(viewer.waitForExit(), 0) << viewer.transcript();
             EXPECT_EQ(viewer.errors(), "");
@@ -150,7 +152,7 @@ TEST(SurvivalEndToEnd, AConsoleThatGoesAwayLeavesTheViewerRunning) {
         const Window window = x.waitForViewer();
         ASSERT_NE(window, 0u) << viewer.transcript();
         const XSession::Geometry g = x.geometry(window);
-        EXPECT_TRUE(showsTheTeapotInTheMiddle(x, window));
+        EXPECT_TRUE(showsTheTeapotInTheMiddle(x, window)) << viewer.transcript();
         const std::vector<unsigned char> teapot = x.waitForStillPicture(window);
         // The next object, whose name the console would have been told.
         x.key("c");
