@@ -109,6 +109,9 @@ TEST(SurvivalEndToEnd, AResizeLargerThanTheGlDrawsIsAnsweredWithTheLargestSizeIt
         const Window window = x.waitForViewer();
         ASSERT_NE(window, 0u) << viewer.transcript();
         ASSERT_TRUE(viewer.waitForOutput("reshape: 480x360\n"));
+        // Mesa's software rasterisers size their buffers to the window again only after a
+        // frame has been shown: the first frame comes before the resize, as it does for a user.
+        ASSERT_TRUE(showsTheTeapotInTheMiddle(x, window));
         x.resize(window, 40000, 300);
         ASSERT_TRUE(
             viewer.waitForOutput("\nreshape: 480x360\n" + reshapeLine(GL_MAX_SIDE, 300) + "\n"));
