@@ -155,6 +155,7 @@ TEST(LectureEndToEnd, GeometryOptionGivesTheWindowItsSizeAndPlace) {
         {VISTAL_PROGRAM, {"-geometry", "x480"}, {50, 50, 480, 480}},
         {VISTAL_PROGRAM, {"-geometry", "=640x480"}, {50, 50, 640, 480}},
         {VISTAL_PROGRAM, {"-geometry", "640x"}, {50, 50, 480, 360}},
+        {VISTAL_COLORMAT_PROGRAM, {"-geometry", "0x480-0+0"}, {SCREEN_WIDTH - 480, 0, 480, 480}},
         {VISTAL_COLORMAT_PROGRAM,
          {"-geometry", "300x200+5+5", "-geometry", "640x480+100+100"},
          {100, 100, 640, 480}},
