@@ -14,21 +14,14 @@ double distanceEyeToTarget() {
     return std::sqrt(dx * dx + dy * dy + dz * dz);
 }
 
-// Both projections show zoom pixels per scene unit in the plane through the target, so the
-// object there keeps its size when the projection changes and the aspect follows the window.
 void loadProjection() {
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
-    double halfWidth = viewer.windowWidth / 2.0 / viewer.zoom;
-    double halfHeight = viewer.windowHeight / 2.0 / viewer.zoom;
-    if (viewer.perspective) {
-        const double toNearPlane = viewer.nearPlane / distanceEyeToTarget();
-        halfWidth *= toNearPlane;
-        halfHeight *= toNearPlane;
-        glFrustum(-halfWidth, halfWidth, -halfHeight, halfHeight, viewer.nearPlane,
-                  viewer.farPlane);
+    const ProjectionVolume v = projectionVolume();
+    if (v.perspective) {
+        glFrustum(v.left, v.right, v.bottom, v.top, v.nearPlane, v.farPlane);
     } else {
-        glOrtho(-halfWidth, halfWidth, -halfHeight, halfHeight, viewer.nearPlane, viewer.farPlane);
+        glOrtho(v.left, v.right, v.bottom, v.top, v.nearPlane, v.farPlane);
     }
 }
 
@@ -49,6 +42,20 @@ void loadCameraAndSpin() {
 }
 
 } // namespace
+
+// Both projections show zoom pixels per scene unit in the plane through the target, so the
+// object there keeps its size when the projection changes and the aspect follows the window.
+ProjectionVolume projectionVolume() {
+    double halfWidth = viewer.windowWidth / 2.0 / viewer.zoom;
+    double halfHeight = viewer.windowHeight / 2.0 / viewer.zoom;
+    if (viewer.perspective) {
+        const double toNearPlane = viewer.nearPlane / distanceEyeToTarget();
+        halfWidth *= toNearPlane;
+        halfHeight *= toNearPlane;
+    }
+    return {viewer.perspective, -halfWidth,       halfWidth,      -halfHeight,
+            halfHeight,         viewer.nearPlane, viewer.farPlane};
+}
 
 void applyView() {
     if (!viewer.windowActive) {

@@ -3,9 +3,11 @@
 #include "core/camera.h"
 #include "core/console.h"
 #include "core/event_wait.h"
+#include "core/gl_settings.h"
 #include "core/viewer_state.h"
 #include "editions/edition.h"
 #include "objects/catalogue.h"
+#include "overlays/calls_panel.h"
 #include "overlays/overlay.h"
 
 #include <GL/freeglut.h>
@@ -98,7 +100,8 @@ void applyScissorRectangleAfterReshape(int width, int height) {
     // One full frame first, so that the area outside the rectangle is not left stale.
     renderFrame();
     glEnable(GL_SCISSOR_TEST);
-    glScissor(width / 4, height / 4, width / 2, height / 2);
+    const ScissorBox box = scissorBox(width, height);
+    glScissor(box.x, box.y, box.width, box.height);
 }
 
 } // namespace
@@ -138,6 +141,9 @@ void renderFrame() {
         // The overlay repeats the console's last line: the errors of this frame are named first.
         drainGlErrorsIfReported();
         drawOverlay();
+    }
+    if (viewer.showCalls) {
+        drawCallsPanel();
     }
     glutSwapBuffers();
     drainGlErrorsIfReported();

@@ -42,6 +42,7 @@ struct ViewerState {
     bool showLines = false;
     bool colorMaterial = false; // colour-tracked lighting, in editions that offer it
     bool showOverlay = false;   // the state and the keys drawn over the object
+    bool showCalls = false;     // the OpenGL calls of the frame drawn beside the object
     int detailLevel;            // never below 1; the default is the edition's
     int currentObject = 0;
 
