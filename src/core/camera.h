@@ -7,6 +7,17 @@ struct ProjectionVolume {
     double left, right, bottom, top, nearPlane, farPlane;
 };
 
-ProjectionVolume projectionVolume();
+// What applyView hands OpenGL, read from the viewer state when it runs.
+struct ViewSettings {
+    ProjectionVolume projection;
+    float eye[3], target[3], up[3];
+    float spinAngle;
+    float lightPosition[4];
+    bool lightFixedToCamera;
+};
 
 void applyView();
+
+// The view the frames are drawn with: what the latest applyView handed OpenGL. The light key
+// changes the state without calling applyView, so until the next one the state says otherwise.
+const ViewSettings& appliedView();

@@ -12,9 +12,9 @@ const char* enableOrDisable(bool enabled) {
     return enabled ? "glEnable" : "glDisable";
 }
 
-// onReshape's viewport, then applyView's projection.
+// onReshape's viewport, then the projection of the latest applyView.
 CallLines projectionCalls() {
-    const ProjectionVolume v = projectionVolume();
+    const ProjectionVolume& v = appliedView().projection;
     return {
         call("glViewport", 0, 0, viewer.windowWidth, viewer.windowHeight),
         call("glMatrixMode", "GL_PROJECTION"),
@@ -27,17 +27,17 @@ CallLines projectionCalls() {
 // The light's position is taken through the model-view matrix current when it is set: before the
 // look-at it stays with the camera, after the look-at and the spin it stays in the scene.
 CallLines cameraAndLightCalls() {
+    const ViewSettings& v = appliedView();
     const std::string light =
-        call("glLightfv", "GL_LIGHT0", "GL_POSITION", floatArray(viewer.lightPosition, 4));
+        call("glLightfv", "GL_LIGHT0", "GL_POSITION", floatArray(v.lightPosition, 4));
     CallLines calls = {call("glMatrixMode", "GL_MODELVIEW"), call("glLoadIdentity")};
-    if (viewer.lightFixedToCamera) {
+    if (v.lightFixedToCamera) {
         calls.push_back(light);
     }
-    calls.push_back(call("gluLookAt", viewer.eye[0], viewer.eye[1], viewer.eye[2], viewer.target[0],
-                         viewer.target[1], viewer.target[2], viewer.up[0], viewer.up[1],
-                         viewer.up[2]));
-    calls.push_back(call("glRotatef", viewer.spinAngle, 0, 1, 0));
-    if (!viewer.lightFixedToCamera) {
+    calls.push_back(call("gluLookAt", v.eye[0], v.eye[1], v.eye[2], v.target[0], v.target[1],
+                         v.target[2], v.up[0], v.up[1], v.up[2]));
+    calls.push_back(call("glRotatef", v.spinAngle, 0, 1, 0));
+    if (!v.lightFixedToCamera) {
         calls.push_back(light);
     }
     return calls;
