@@ -26,60 +26,77 @@ int widestLine(void* font, const std::vector<std::string>& lines) {
     return widest;
 }
 
-// The panel hangs from this corner.
-struct PanelRoom {
-    int right, top;
-};
-
-// Beside the state overlay while the panel fits there, else below it over the window's width.
-PanelRoom roomFor(int panelWidth, int windowWidth, int windowHeight, const OverlayBox& overlay) {
-    const bool overlayShown = overlay.left < overlay.right && overlay.bottom < overlay.top;
-    if (!overlayShown || panelWidth <= windowWidth - overlay.right) {
-        return {windowWidth, windowHeight};
-    }
-    return {windowWidth, overlay.bottom};
-}
-
 int linesThatFit(void* font, int top) {
     return std::max(0, (top - 2 * PADDING) / glutBitmapHeight(font));
+}
+
+// Where the panel may go: right of `left` and below `top`, hung from the window's right edge.
+struct PanelRoom {
+    int left, top;
+};
+
+// Beside the state overlay where the panel is as narrow as the room there, else wherever more of
+// its lines show: below the overlay over the window's width, or beside it with the long lines
+// running out of the window.
+PanelRoom roomFor(void* font, int panelWidth, int windowWidth, int windowHeight,
+                  const OverlayBox& overlay) {
+    if (overlay.left >= overlay.right || overlay.bottom >= overlay.top) {
+        return {0, windowHeight};
+    }
+    const PanelRoom beside = {overlay.right, windowHeight};
+    const PanelRoom below = {0, overlay.bottom};
+    if (panelWidth <= windowWidth - overlay.right) {
+        return beside;
+    }
+    return linesThatFit(font, below.top) >= linesThatFit(font, beside.top) ? below : beside;
+}
+
+struct PanelPlace {
+    void* font;
+    int width;
+    PanelRoom room;
+};
+
+// The largest font that shows every line, or else the smallest.
+PanelPlace placePanel(const std::vector<std::string>& lines, int windowWidth, int windowHeight,
+                      const OverlayBox& overlay) {
+    PanelPlace place{};
+    for (void* font : FONTS) {
+        const int width = 2 * PADDING + widestLine(font, lines);
+        place = {font, width, roomFor(font, width, windowWidth, windowHeight, overlay)};
+        if (linesThatFit(font, place.room.top) >= int(lines.size())) {
+            break;
+        }
+    }
+    return place;
 }
 
 } // namespace
 
 OverlayLayout layOutCallsPanel(const std::vector<std::string>& lines, int windowWidth,
                                int windowHeight, const OverlayBox& overlayPanel) {
-    void* font = FONTS[0];
-    for (void* candidate : FONTS) {
-        font = candidate;
-        const PanelRoom room =
-            roomFor(2 * PADDING + widestLine(font, lines), windowWidth, windowHeight, overlayPanel);
-        if (linesThatFit(font, room.top) >= int(lines.size())) {
-            break;
-        }
-    }
+    const PanelPlace place = placePanel(lines, windowWidth, windowHeight, overlayPanel);
     std::vector<std::string> shown = lines;
-    const int panelWidth = 2 * PADDING + widestLine(font, lines);
-    const PanelRoom room = roomFor(panelWidth, windowWidth, windowHeight, overlayPanel);
-    const int fitting = linesThatFit(font, room.top);
+    const int fitting = linesThatFit(place.font, place.room.top);
     if (fitting < int(shown.size())) {
-        shown.resize(std::max(0, fitting));
+        shown.resize(fitting);
         if (!shown.empty()) {
             shown.back() = CALLS_CUT_MARK;
         }
     }
 
-    const int lineHeight = glutBitmapHeight(font);
-    const int left = std::max(0, room.right - panelWidth);
-    OverlayLayout layout{font, lineHeight, {}, {}, false};
-    int lineTop = room.top - PADDING;
+    const int lineHeight = glutBitmapHeight(place.font);
+    const int left = std::max(place.room.left, windowWidth - place.width);
+    OverlayLayout layout{place.font, lineHeight, {}, {}, false};
+    int lineTop = place.room.top - PADDING;
     for (const std::string& line : shown) {
         lineTop -= lineHeight;
         layout.lines.push_back(
             {line, left + PADDING, lineTop + lineHeight / DESCENT_PER_LINE_HEIGHT});
     }
     if (!shown.empty()) {
-        layout.panel = {left, lineTop - PADDING, std::min(windowWidth, left + panelWidth),
-                        room.top};
+        layout.panel = {left, lineTop - PADDING, std::min(windowWidth, left + place.width),
+                        place.room.top};
     }
     return layout;
 }
