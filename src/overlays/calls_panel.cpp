@@ -7,7 +7,7 @@
 #include <GL/freeglut.h>
 #include <algorithm>
 
-const char* const CALLS_CUT_MARK = "/* ... */";
+const char* const CALLS_CUT_MARK = "/* ... (cut) */";
 
 namespace {
 
