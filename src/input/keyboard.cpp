@@ -9,6 +9,7 @@
 #include "editions/edition.h"
 #include "input/mouse.h"
 #include "objects/catalogue.h"
+#include "picture/save_picture.h"
 
 #include <GL/freeglut.h>
 #include <cctype>
@@ -18,6 +19,7 @@
 namespace {
 
 constexpr unsigned char KEY_ESCAPE = 27;
+constexpr unsigned char KEY_CTRL_S = 19; // a control character: the letter's code less 96
 
 void enableIf(GLenum capability, bool enabled) {
     if (enabled) {
@@ -155,6 +157,9 @@ void runCommand(unsigned char key) {
         return;
     case '-':
         changeDetailLevel(-1);
+        return;
+    case KEY_CTRL_S:
+        savePicture();
         return;
     case 'c':
         showObject(+1);

@@ -8,7 +8,9 @@
 #include "input/keyboard.h"
 
 #include <GL/freeglut.h>
+#include <algorithm>
 #include <cstdlib>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -24,6 +26,16 @@ void pitchCamera(double stepDeg) {
 
 void spinObject(float stepDeg) {
     viewer.spinAngle += stepDeg;
+    applyView();
+}
+
+// The camera, the zoom and the turn of a fresh start; every switch and setting stays.
+void returnToStartView() {
+    const ViewerState start;
+    std::copy(std::begin(start.eye), std::end(start.eye), std::begin(viewer.eye));
+    std::copy(std::begin(start.up), std::end(start.up), std::begin(viewer.up));
+    viewer.zoom = start.zoom;
+    viewer.spinAngle = start.spinAngle;
     applyView();
 }
 
@@ -57,9 +69,9 @@ std::string frameRateText() {
     return std::to_string(interval / MS_PER_SECOND) + "s/frame)";
 }
 
-// No common ending here: the camera and spin keys redraw through applyView, F11's new size arrives
-// as a reshape, and the others do not redraw, unless the overlay is shown and what it says has
-// changed (the frame rate).
+// No common ending here: the camera, spin and Home keys redraw through applyView, F11's new size
+// arrives as a reshape, and the others do not redraw, unless the overlay is shown and what it says
+// has changed (the frame rate).
 void onSpecialKey(int key, int, int) {
     switch (key) {
     case GLUT_KEY_F4:
@@ -76,6 +88,9 @@ void onSpecialKey(int key, int, int) {
         break;
     case GLUT_KEY_RIGHT:
         spinObject(+SPIN_STEP_DEG);
+        break;
+    case GLUT_KEY_HOME:
+        returnToStartView();
         break;
     case GLUT_KEY_PAGE_UP:
         stepFrameRate(-1);
