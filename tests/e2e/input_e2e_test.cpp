@@ -89,6 +89,29 @@ TEST(InputEndToEnd, LeftDragOrbitsAndShiftDragZoomsWithoutAWord) {
     EXPECT_EQ(viewer.errors(), "");
 }
 
+TEST(InputEndToEnd, HomeAfterADragTheWheelAndTheArrowsShowsTheStartPictureWithTheSwitchesKept) {
+    XSession x;
+    ViewerProcess viewer(VISTAL_PROGRAM);
+    const Window window = startViewer(x, viewer);
+    ASSERT_NE(window, 0u) << viewer.transcript();
+    ASSERT_TRUE(keyEchoes(x, viewer, "l", "\nLineas\n"));
+    const std::vector<unsigned char> start = x.waitForStillPicture(window);
+
+    x.drag(window, 200, 160, 260, 180);
+    x.click(4);
+    x.key("Up");
+    x.key("Right");
+    ASSERT_TRUE(keyEchoes(x, viewer, "i", "\nSin Info\n"));
+    ASSERT_GT(pixelsChanged(start, x.waitForStillPicture(window)), 5000);
+
+    x.key("Home");
+    const std::vector<unsigned char> home = x.waitForPicture(
+        window, [&](const std::vector<unsigned char>& p) { return pixelsChanged(start, p) == 0; });
+    EXPECT_TRUE(samePicture(home, start, x.geometry(window).width));
+    ASSERT_TRUE(keyEchoes(x, viewer, "i", "\nInfo\n"));
+    EXPECT_EQ(viewer.outputLines().size(), STARTUP_LINES + 3) << "Home prints nothing";
+}
+
 TEST(InputEndToEnd, MenuHasTwentyOneEntriesThatActAsTheirKeys) {
     XSession x;
     ViewerProcess viewer(VISTAL_PROGRAM);
