@@ -3,11 +3,9 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <png.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -26,11 +24,17 @@ std::string numberedName(const std::string& baseName, int number) {
     return baseName + "-" + std::to_string(number) + ".png";
 }
 
-// mkstemp makes its file private; a picture gets the permissions of any new file.
-bool giveNewFileMode(int fd) {
-    const mode_t mask = umask(0);
-    umask(mask);
-    return fchmod(fd, NEW_FILE_MODE & ~mask) == 0;
+// The temporary file is created by this call alone (O_EXCL), with the mode of any new file under
+// the umask. Its name holds the process, so that two viewers saving at once never meet.
+int createTemporaryFile(const std::string& baseName, std::string& name) {
+    for (int attempt = 1; attempt <= MOST_NUMBERED_NAMES; ++attempt) {
+        name = "." + baseName + ".png." + std::to_string(getpid()) + "-" + std::to_string(attempt);
+        const int fd = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, NEW_FILE_MODE);
+        if (fd >= 0 || errno != EEXIST) {
+            return fd;
+        }
+    }
+    return -1;
 }
 
 // A file-size limit signals the writer with SIGXFSZ, which ends the process by default: while it
@@ -122,12 +126,12 @@ PngFileResult nameWrittenFile(const std::string& temporaryName, const std::strin
 PngFileResult writeNewPngFile(const std::string& baseName, int width, int height,
                               const unsigned char* rgbBottomRowFirst) {
     // Hidden, so that a file manager never offers the picture before it is whole.
-    std::string temporaryName = "." + baseName + ".png.XXXXXX";
-    const int fd = mkstemp(temporaryName.data());
+    std::string temporaryName;
+    const int fd = createTemporaryFile(baseName, temporaryName);
     if (fd < 0) {
         return failed(systemError());
     }
-    FILE* file = giveNewFileMode(fd) ? fdopen(fd, "wb") : nullptr;
+    FILE* file = fdopen(fd, "wb");
     if (file == nullptr) {
         const std::string error = systemError();
         close(fd);
