@@ -64,8 +64,14 @@ TEST_P(PictureEndToEnd, CtrlSSavesTheWindowAsShownAndASecondSaveANewFile) {
     const Window window = x.waitForViewer();
     ASSERT_NE(window, 0u) << viewer.transcript();
     ASSERT_TRUE(viewer.waitForOutput("reshape: 480x360\n"));
+    // The overlay's panel, lighter than the background, fills the top-left corner once it is drawn.
+    auto overlayShown = [](const std::vector<unsigned char>& p) {
+        return pixelOf(p, 480, 2, 2).r > BACKGROUND_RGB.r + 8;
+    };
     ASSERT_TRUE(keyEchoes(x, viewer, "h", "\nAyuda\n"));
+    x.waitForPicture(window, overlayShown);
     const std::vector<unsigned char> shown = x.waitForStillPicture(window);
+    ASSERT_TRUE(overlayShown(shown));
 
     x.key("s", {"Control_L"});
     x.key("s", {"Control_L"});
