@@ -32,9 +32,10 @@ done
 XDG_RUNTIME_DIR=$scratch
 WAYLAND_DISPLAY=wayland-vistal
 export XDG_RUNTIME_DIR WAYLAND_DISPLAY
-# The screen has the size of the Xvfb of the other tests. The parent-death signal stops the
-# compositor (and with it Xwayland) even when the wrapper is killed outright, where no trap runs.
-setpriv --pdeathsig TERM weston --backend=headless-backend.so --xwayland \
+# The screen has the size of the Xvfb of the other tests, and no weston.ini of the user's changes
+# the shell. The parent-death signal stops the compositor (and with it Xwayland) even when the
+# wrapper is killed outright, where no trap runs.
+setpriv --pdeathsig TERM weston --backend=headless-backend.so --xwayland --no-config \
     --socket="$WAYLAND_DISPLAY" --width=1280 --height=1024 --log="$scratch/weston.log" \
     >/dev/null 2>"$scratch/errors" &
 compositor=$!
