@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -22,6 +24,8 @@ const char* const REPORT_PREFIXES[] = {
     "GL_ACCUM_GREEN_BITS: ", "GL_ACCUM_BLUE_BITS: ", "GL_ACCUM_ALPHA_BITS: ", "reshape: 480x360",
 };
 constexpr size_t STARTUP_LINES = std::size(REPORT_PREFIXES);
+const std::string FRAME_REPORT = "<ms/frame>= ";
+constexpr double FRAME_INTERVAL_MS = 20.0; // the start interval, 50fps
 
 using Picture = std::vector<unsigned char>;
 
@@ -51,6 +55,24 @@ bool showsTheTeapot(const Picture& picture) {
     return isBackground(pixelOf(picture, WIDTH, 0, 0)) &&
            isBackground(pixelOf(picture, WIDTH, WIDTH - 1, HEIGHT - 1)) &&
            centre.r > centre.g + 60 && centre.r > centre.b + 60;
+}
+
+// The first frame report's line once it is whole, or nothing after the timeout; it follows a full
+// report interval of frames.
+std::string firstFrameReport(ViewerProcess& viewer) {
+    if (!viewer.waitForOutput("\n" + FRAME_REPORT)) {
+        return "";
+    }
+    for (int tries = 0; tries < 100; ++tries) {
+        const std::string out = viewer.output();
+        const size_t start = out.find("\n" + FRAME_REPORT) + 1;
+        const size_t end = out.find('\n', start);
+        if (end != std::string::npos) {
+            return out.substr(start, end - start);
+        }
+        viewer.settle(10);
+    }
+    return "";
 }
 
 } // namespace
@@ -128,6 +150,27 @@ TEST(XWaylandEndToEnd, KeysReportAsOnAnyXServer) {
     const std::vector<std::string> lines = viewer.outputLines();
     ASSERT_GE(lines.size(), STARTUP_LINES);
     EXPECT_EQ(std::vector<std::string>(lines.begin() + STARTUP_LINES, lines.end()), expected);
+
+    x.sendKey(window, "Escape");
+    EXPECT_EQ(viewer.waitForExit(), 0) << viewer.transcript();
+    EXPECT_EQ(viewer.errors(), "");
+}
+
+// The wait between paced frames is the one piece that watches the X connection. With faces off the
+// frames are empty, so that even a slow rasteriser keeps to the interval.
+TEST(XWaylandEndToEnd, TheSpinIsPacedAtTheIntervalAsOnAnyXServer) {
+    XSession x;
+    ViewerProcess viewer(VISTAL_PROGRAM);
+    const Window window = x.waitForWindow(VIEWER_TITLE);
+    ASSERT_NE(window, 0u) << viewer.transcript();
+    ASSERT_TRUE(viewer.waitForOutput("reshape: 480x360\n"));
+    ASSERT_TRUE(sentKeyEchoes(x, viewer, window, "f", {}, "\nSin Relleno\n"));
+    ASSERT_TRUE(sentKeyEchoes(x, viewer, window, "r", {}, "\nGira\n"));
+    const std::string line = firstFrameReport(viewer);
+    ASSERT_NE(line, "") << viewer.transcript();
+    const double mean = std::stod(line.substr(FRAME_REPORT.size()));
+    EXPECT_GE(mean, FRAME_INTERVAL_MS) << line;
+    EXPECT_LT(mean, FRAME_INTERVAL_MS + 0.5) << line;
 
     x.sendKey(window, "Escape");
     EXPECT_EQ(viewer.waitForExit(), 0) << viewer.transcript();
