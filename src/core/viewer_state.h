@@ -7,6 +7,9 @@ constexpr int FRAME_RATE_COUNT = 12;
 extern const int FRAME_INTERVALS_MS[FRAME_RATE_COUNT];
 extern const double DEG_PER_RAD;
 
+// The drag button while no drag is under way.
+constexpr int NO_DRAG = -1;
+
 struct ViewerState {
     // Window and frame loop
     int windowWidth = 480;
@@ -52,7 +55,7 @@ struct ViewerState {
 
     // Input bookkeeping
     short modifiers = 0; // last glutGetModifiers answer, compared as a whole
-    int dragButton = -1; // -1 while no drag is under way
+    int dragButton = NO_DRAG;
     int dragStartX = 0;
     int dragStartY = 0;
     float dragStartPitch = 0.0f;  // radians
