@@ -96,6 +96,42 @@ bool pacedFrameDue() {
     return true;
 }
 
+void drawFrame() {
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    showObject(0);
+    if (viewer.showOverlay) {
+        // The overlay repeats the console's last line: the errors of this frame are named first.
+        drainGlErrorsIfReported();
+        drawOverlay();
+    }
+    if (viewer.showCalls) {
+        drawCallsPanel();
+    }
+}
+
+void presentFrame() {
+    glutSwapBuffers();
+    drainGlErrorsIfReported();
+}
+
+// After a swap GL leaves the back buffer undefined, and the front buffer of a double-buffered
+// window need not hold what the screen shows: the frame is read from the back buffer before its
+// swap. Rows of three bytes, packed tight.
+FramePixels readBackBuffer() {
+    FramePixels frame;
+    frame.width = viewer.windowWidth;
+    frame.height = viewer.windowHeight;
+    frame.rgb.resize(size_t(frame.width) * size_t(frame.height) * 3);
+    glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
+    glPushAttrib(GL_PIXEL_MODE_BIT);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadBuffer(GL_BACK);
+    glReadPixels(0, 0, frame.width, frame.height, GL_RGB, GL_UNSIGNED_BYTE, frame.rgb.data());
+    glPopAttrib();
+    glPopClientAttrib();
+    return frame;
+}
+
 void applyScissorRectangleAfterReshape(int width, int height) {
     // One full frame first, so that the area outside the rectangle is not left stale.
     renderFrame();
@@ -135,18 +171,19 @@ void renderFrame() {
     if (!viewer.windowActive) {
         return;
     }
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    showObject(0);
-    if (viewer.showOverlay) {
-        // The overlay repeats the console's last line: the errors of this frame are named first.
-        drainGlErrorsIfReported();
-        drawOverlay();
+    drawFrame();
+    presentFrame();
+}
+
+FramePixels renderFrameAndRead() {
+    FramePixels frame;
+    if (!viewer.windowActive) {
+        return frame;
     }
-    if (viewer.showCalls) {
-        drawCallsPanel();
-    }
-    glutSwapBuffers();
-    drainGlErrorsIfReported();
+    drawFrame();
+    frame = readBackBuffer();
+    presentFrame();
+    return frame;
 }
 
 void onIdle() {

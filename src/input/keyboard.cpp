@@ -10,6 +10,7 @@
 #include "core/viewer_state.h"
 #include "editions/edition.h"
 #include "objects/catalogue.h"
+#include "picture/save_picture.h"
 
 #include <GL/freeglut.h>
 #include <cstdlib>
@@ -18,6 +19,7 @@
 namespace {
 
 constexpr unsigned char KEY_ESCAPE = 27;
+constexpr unsigned char KEY_CTRL_S = 19; // a control character: the letter's code less 96
 
 void enableIf(GLenum capability, bool enabled) {
     if (enabled) {
@@ -150,6 +152,9 @@ void runCommand(unsigned char key) {
         return;
     case '-':
         changeDetailLevel(-1);
+        return;
+    case KEY_CTRL_S:
+        savePicture();
         return;
     case 'c':
         showObject(+1);

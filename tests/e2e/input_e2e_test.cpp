@@ -89,6 +89,38 @@ TEST(InputEndToEnd, LeftDragOrbitsAndShiftDragZoomsWithoutAWord) {
     EXPECT_EQ(viewer.errors(), "");
 }
 
+TEST(InputEndToEnd, HomeAfterADragTheWheelAndTheArrowsShowsTheStartPictureWithTheSwitchesKept) {
+    XSession x;
+    ViewerProcess viewer(VISTAL_PROGRAM);
+    const Window window = startViewer(x, viewer);
+    ASSERT_NE(window, 0u) << viewer.transcript();
+    const std::vector<unsigned char> faces = x.waitForPicture(
+        window, [](const std::vector<unsigned char>& p) { return countNonBackground(p) > 10000; });
+    ASSERT_TRUE(keyEchoes(x, viewer, "l", "\nLineas\n"));
+    x.waitForPicture(
+        window, [&](const std::vector<unsigned char>& p) { return pixelsChanged(faces, p) > 500; });
+    const std::vector<unsigned char> start = x.waitForStillPicture(window);
+    ASSERT_GT(pixelsChanged(faces, start), 500) << "the lines are drawn";
+
+    x.drag(window, 200, 160, 260, 180);
+    x.click(4);
+    x.key("Up");
+    x.key("Right");
+    ASSERT_TRUE(keyEchoes(x, viewer, "i", "\nSin Info\n"));
+    const std::vector<unsigned char> moved =
+        x.waitForPicture(window, [&](const std::vector<unsigned char>& p) {
+            return pixelsChanged(start, p) > 5000;
+        });
+    ASSERT_GT(pixelsChanged(start, moved), 5000);
+
+    x.key("Home");
+    const std::vector<unsigned char> home = x.waitForPicture(
+        window, [&](const std::vector<unsigned char>& p) { return pixelsChanged(start, p) == 0; });
+    EXPECT_TRUE(samePicture(home, start, x.geometry(window).width));
+    ASSERT_TRUE(keyEchoes(x, viewer, "i", "\nInfo\n"));
+    EXPECT_EQ(viewer.outputLines().size(), STARTUP_LINES + 3) << "Home prints nothing";
+}
+
 TEST(InputEndToEnd, MenuHasTwentyOneEntriesThatActAsTheirKeys) {
     XSession x;
     ViewerProcess viewer(VISTAL_PROGRAM);
