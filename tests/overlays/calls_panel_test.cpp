@@ -288,10 +288,12 @@ void keys(const char* sequence) {
     }
 }
 
+// One step of the real key from the level next to it, rather than one frame for every level.
 void detailLevel(int level) {
-    while (viewer.detailLevel != level) {
-        onKey(viewer.detailLevel < level ? '+' : '-', 0, 0);
-    }
+    const bool down = level == 1;
+    viewer.detailLevel = down ? level + 1 : level - 1;
+    onKey(down ? '-' : '+', 0, 0);
+    ASSERT_EQ(viewer.detailLevel, level);
 }
 
 void wheelNotchIn() {
