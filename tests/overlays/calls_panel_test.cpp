@@ -22,7 +22,8 @@
 
 namespace {
 
-// A listed argument: numbers to compare, or none for a placeholder that stands for data.
+// A call as the panel lists it; an argument with no numbers is a placeholder that stands for
+// data (a quadric, an array shortened to its name and shape) and matches any.
 struct ListedCall {
     std::string name;
     std::vector<CallArgument> arguments;
@@ -327,7 +328,7 @@ const StateCase STATE_CASES[] = {
          onSpecialKey(GLUT_KEY_LEFT, 0, 0);
          keys("j");
      }},
-    {"m", [] { keys("ml"); }},
+    {"m, with lines", [] { keys("ml"); }},
     {"detail 1", [] { detailLevel(1); }},
     {"detail 16", [] { detailLevel(16); }},
     {"detail 64", [] { detailLevel(64); }},
@@ -340,7 +341,7 @@ const StateCase STATE_CASES[] = {
          keys("kp");
          onReshape(333, 517);
      }},
-    {"everything on", [] { keys("lastkjm"); }},
+    {"everything switched", [] { keys("lastkjmp"); }},
 };
 
 using CallsPanel = ViewerTest;
@@ -367,13 +368,13 @@ void checkFrameAgainstPanel(int entry, const StateCase& state) {
 
     const std::vector<CallGroup> groups = callGroups();
     ASSERT_EQ(groups.size(), 4u);
-    std::vector<ListedCall> view, state_, object;
+    std::vector<ListedCall> view, stateCalls, object;
     ASSERT_TRUE(parseCalls(groups[0].calls, view));
     ASSERT_TRUE(parseCalls(groups[1].calls, view));
-    ASSERT_TRUE(parseCalls(groups[2].calls, state_));
+    ASSERT_TRUE(parseCalls(groups[2].calls, stateCalls));
     ASSERT_TRUE(parseCalls(groups[3].calls, object));
     EXPECT_TRUE(madeLastInOrder(view, log.outside)) << "projection, camera and light";
-    EXPECT_TRUE(inEffect(state_, log.outside, capabilities)) << "state";
+    EXPECT_TRUE(inEffect(stateCalls, log.outside, capabilities)) << "state";
     EXPECT_FALSE(object.empty()) << "the object lists its calls";
     EXPECT_TRUE(madeInOrder(object, log.lastFrame)) << groups[3].heading;
 }
@@ -381,7 +382,6 @@ void checkFrameAgainstPanel(int entry, const StateCase& state) {
 } // namespace
 
 TEST_F(CallsPanel, ListsTheCallsEveryEntryMakesInEveryState) {
-    glutSpy.beforeSwap = recordSwap;
     for (int entry = 0; entry < EDITION.objectCount; ++entry) {
         for (const StateCase& state : STATE_CASES) {
             SCOPED_TRACE(std::string(EDITION.catalogue[entry].name) + ", " + state.name);

@@ -27,5 +27,6 @@ extern const char* const SWAP_MARK;
 // Puts the swap marker in the log; called by the GLUT spy just before each swap.
 void recordSwap();
 
-// The listed arguments of a spy's wrapped calls, the GL and GLU enumerants the panel may write.
+// The value of a GL or GLU enumerant the panel may write, by its name; false for a name the spy
+// does not know.
 bool enumerantValue(const std::string& name, double& value);
