@@ -7,6 +7,9 @@
 #include "core/frame_loop.h"
 #include "core/viewer_state.h"
 #include "input/keyboard.h"
+#include "input/menu.h"
+#include "input/mouse.h"
+#include "input/special_keys.h"
 #include "overlays/calls_panel.h"
 #include "overlays/calls_text.h"
 #include "overlays/overlay.h"
@@ -167,5 +170,72 @@ TEST_F(CallsPanelDrawing, DrawingItLeavesTheGlStateAsItFoundIt) {
         for (const char* key = keys; *key != '\0'; ++key) {
             onKey(static_cast<unsigned char>(*key), 0, 0);
         }
+    }
+}
+
+namespace {
+
+// Runs the display callback if a redisplay was posted, as GLUT does once the callback returns.
+void displayIfPosted() {
+    if (glutSpy.redisplays != 0) {
+        glutSpy.redisplays = 0;
+        renderFrame();
+    }
+}
+
+int menuValue(const std::string& label) {
+    for (const MenuEntryAdded& entry : menuEntriesAdded()) {
+        if (entry.label.find(label) != std::string::npos) {
+            return entry.value;
+        }
+    }
+    ADD_FAILURE() << "no menu entry " << label;
+    return 0;
+}
+
+struct Input {
+    const char* name;
+    void (*act)();
+};
+
+const Input INPUTS[] = {
+    {"a toggle key", [] { onKey('s', 0, 0); }},
+    {"the projection key", [] { onKey('p', 0, 0); }},
+    {"Up", [] { onSpecialKey(GLUT_KEY_UP, 0, 0); }},
+    {"Right", [] { onSpecialKey(GLUT_KEY_RIGHT, 0, 0); }},
+    {"a drag",
+     [] {
+         onMouse(GLUT_LEFT_BUTTON, GLUT_DOWN, 100, 100);
+         onMotion(130, 90);
+         onMouse(GLUT_LEFT_BUTTON, GLUT_UP, 130, 90);
+     }},
+    {"a wheel notch",
+     [] {
+         onMouse(4, GLUT_DOWN, 100, 100);
+         onMouse(4, GLUT_UP, 100, 100);
+     }},
+    {"the menu's lines entry", [] { onMenu(menuValue("[l]_Lineas")); }},
+    {"a reshape", [] { onReshape(400, 300); }},
+};
+
+} // namespace
+
+// The frame shown after an input, drawn by the input or by the redisplay it posted, is the frame
+// the state now draws: the calls never lag behind an input that changed them.
+TEST_F(CallsPanelDrawing, ShowsTheCallsOfTheNewStateAtOnceAfterEveryInput) {
+    for (const Input& input : INPUTS) {
+        SCOPED_TRACE(input.name);
+        SetUp();
+        ConsoleCapture quiet;
+        glutSpy.beforeSwap = keepShownPicture;
+        onKey('g', 0, 0);
+        const CallLines before = callsPanelLines();
+        glutSpy.redisplays = 0;
+        input.act();
+        displayIfPosted();
+        EXPECT_NE(callsPanelLines(), before) << "the input changes a call";
+        const Image shown = shownPicture;
+        renderFrame();
+        EXPECT_TRUE(sameImage(shown, shownPicture));
     }
 }
