@@ -79,6 +79,7 @@ constexpr GLdouble JOINT_RADIUS = 1.0;
 constexpr GLdouble FINGER_SCALE = 2.0 / 13.0;
 constexpr GLfloat FINGER_OBJECT_SCALE = 1.5f;
 constexpr GLdouble FINGER_TURN_DEG = 90.0; // about +y: the fingers grow to the right
+// The second finger beside the first, along the joints' axis, and turned slightly away.
 constexpr GLdouble SECOND_FINGER_OFFSET = 0.35;
 constexpr GLdouble SECOND_FINGER_TURN_DEG = 5.0;
 extern const GLfloat FINGER_COLOR[4];
