@@ -6,6 +6,7 @@
 constexpr int FRAME_RATE_COUNT = 12;
 extern const int FRAME_INTERVALS_MS[FRAME_RATE_COUNT];
 extern const double DEG_PER_RAD;
+constexpr float START_ZOOM = 100.0f; // pixels per scene unit in the target plane
 
 struct ViewerState {
     // Window and frame loop
@@ -20,7 +21,7 @@ struct ViewerState {
 
     // Camera and projection
     bool perspective = true;
-    float zoom = 100.0f; // pixels per scene unit in the target plane
+    float zoom = START_ZOOM; // kept within MIN_ZOOM and MAX_ZOOM (input/zoom.h)
     float eye[3] = {0.0f, 0.0f, 5.0f};
     float target[3] = {0.0f, 0.0f, 0.0f};
     float up[3] = {0.0f, 1.0f, 0.0f};

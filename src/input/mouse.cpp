@@ -71,7 +71,7 @@ void endDrag() {
 }
 
 void zoomTo(int y) {
-    viewer.zoom = float(viewer.dragStartZoom * zoomFactor(viewer.dragStartY - y));
+    viewer.zoom = zoomedBy(viewer.dragStartZoom, viewer.dragStartY - y);
 }
 
 // Moving the pointer down raises the camera; moving it right turns the object positively.

@@ -9,6 +9,7 @@
 #include "input/keyboard.h"
 #include "input/mouse.h"
 #include "input/special_keys.h"
+#include "input/zoom.h"
 
 #include <GL/freeglut.h>
 #include <cmath>
@@ -167,6 +168,25 @@ TEST_F(MouseDrag, ShiftDragZoomsByEPerHundredPixelsUp) {
     EXPECT_NEAR(viewer.zoom, 100.0 * std::exp(-1.0), 1e-4);
     EXPECT_EQ(viewer.modifiers, GLUT_ACTIVE_SHIFT);
     release(0, 300);
+}
+
+// The same limits as the wheel's, however far the pointer goes (X coordinates reach 32767).
+TEST_F(MouseDrag, ShiftDragStopsAtTheLimitsOfTheZoom) {
+    press(200, 200, GLUT_ACTIVE_SHIFT);
+    const struct {
+        int y;
+        double zoom;
+    } cases[] = {{-600, MAX_ZOOM}, {-32000, MAX_ZOOM}, {1200, MIN_ZOOM}, {32000, MIN_ZOOM}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("pointer at y " + std::to_string(c.y));
+        moveTo(200, c.y);
+        EXPECT_EQ(viewer.zoom, float(c.zoom));
+        EXPECT_TRUE(viewIsFinite());
+        EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+    }
+    moveTo(200, 200);
+    EXPECT_EQ(viewer.zoom, START_ZOOM) << "the press point still gives back the press zoom";
+    release(200, 200);
 }
 
 TEST_F(MouseDrag, EveryModifierButShiftAloneOrbits) {
