@@ -61,6 +61,7 @@ struct ViewerState {
     float dragStartSpin = 0.0f;
     float dragStartZoom = 0.0f;
     bool autoSpinBeforeDrag = false;
+    bool menuInUse = false; // the pop-up menu is open: keys go to the window behind it
 
     ViewerState();
 };

@@ -206,6 +206,9 @@ short readModifiers() {
 }
 
 void onKey(unsigned char key, int, int) {
+    if (viewer.menuInUse) {
+        return; // see onMenuStatus
+    }
     runCommand(key);
     finishKey();
 }

@@ -57,19 +57,6 @@ void beginDrag(int button, int x, int y) {
     takeSnapshot(dragModeOf(viewer.modifiers), x, y);
 }
 
-// freeglut may hand over a menu click's release with no press before it: that is no drag's end.
-// A key during the drag may have cleared the idle callback while the spin was suspended, so the
-// release decides it again with the spin given back.
-void endDrag() {
-    if (!dragUnderWay()) {
-        return;
-    }
-    viewer.autoSpin = viewer.autoSpinBeforeDrag;
-    viewer.dragButton = NO_DRAG;
-    glutMotionFunc(nullptr);
-    setIdleCallbackWhileSomethingMoves();
-}
-
 void zoomTo(int y) {
     viewer.zoom = zoomedBy(viewer.dragStartZoom, viewer.dragStartY - y);
 }
@@ -86,6 +73,19 @@ void orbitTo(int x, int y) {
 
 bool& settledAutoSpin() {
     return dragUnderWay() ? viewer.autoSpinBeforeDrag : viewer.autoSpin;
+}
+
+// freeglut may hand over a menu click's release with no press before it: that is no drag's end.
+// A key during the drag may have cleared the idle callback while the spin was suspended, so the
+// release decides it again with the spin given back.
+void endDrag() {
+    if (!dragUnderWay()) {
+        return;
+    }
+    viewer.autoSpin = viewer.autoSpinBeforeDrag;
+    viewer.dragButton = NO_DRAG;
+    glutMotionFunc(nullptr);
+    setIdleCallbackWhileSomethingMoves();
 }
 
 void resetDragMode() {

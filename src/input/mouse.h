@@ -8,6 +8,9 @@ void onMotion(int x, int y);
 // while autoSpin is held false, the value that the release gives back.
 bool& settledAutoSpin();
 
+// Ends the drag under way as its release does; nothing when there is none.
+void endDrag();
+
 // Forgets which kind of drag the snapshot was taken for, as in a fresh process. For tests that
 // run many cases in one process.
 void resetDragMode();

@@ -7,6 +7,7 @@
 #include "core/frame_loop.h"
 #include "core/viewer_state.h"
 #include "input/keyboard.h"
+#include "input/menu.h"
 #include "input/mouse.h"
 #include "input/special_keys.h"
 #include "input/zoom.h"
@@ -358,4 +359,27 @@ TEST_F(SpinAroundADrag, TheReleaseStopsTheIdleCallbackWhenNothingMoves) {
     press(100, 100);
     release(100, 100);
     EXPECT_EQ(glutSpy.idle, nullptr);
+}
+
+// The release of a drag during which the menu opened goes to the menu: the opening ends the drag
+// as the release would, and a stray release after it changes nothing.
+TEST_F(MouseDrag, AMenuOpenedDuringADragEndsIt) {
+    viewer.autoSpin = true;
+    setIdleCallback(true);
+    press(200, 150);
+    {
+        ConsoleCapture quiet;
+        onKey('l', 0, 0); // clears the idle callback: the spin is suspended
+    }
+    ASSERT_EQ(glutSpy.idle, nullptr);
+    onMenuStatus(GLUT_MENU_IN_USE, 200, 150);
+    EXPECT_EQ(viewer.dragButton, -1);
+    EXPECT_TRUE(viewer.autoSpin);
+    EXPECT_EQ(glutSpy.motion, nullptr);
+    EXPECT_EQ(glutSpy.idle, &onIdle) << "the spin runs again";
+    onMenuStatus(GLUT_MENU_NOT_IN_USE, 200, 150);
+    release(300, 400);
+    EXPECT_TRUE(viewer.autoSpin);
+    onMouse(3, GLUT_DOWN, 200, 150); // a wheel notch up
+    EXPECT_GT(viewer.zoom, START_ZOOM) << "the wheel works again";
 }
