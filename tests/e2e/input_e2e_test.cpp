@@ -187,37 +187,43 @@ TEST(InputEndToEnd, NoKeyActsWhileTheMenuIsOpenAndEscapeEndsTheProgramOnceItHasC
 // spin comes back and the wheel zooms again.
 TEST(InputEndToEnd, AMenuOpenedDuringADragEndsTheDrag) {
     XSession x;
-    ViewerProcess viewer(VISTAL_PROGRAM);
-    const Window window = startViewer(x, viewer);
-    ASSERT_NE(window, 0u) << viewer.transcript();
-    ASSERT_TRUE(keyEchoes(x, viewer, "r", "\nGira\n"));
-    // Near the bottom right corner: the menu opens at the pointer, its entries beyond the window.
-    x.moveTo(window, 460, 340);
-    x.button(1, true);
-    x.moveTo(window, 465, 345);
-    x.button(3, true);
-    x.button(3, false);
-    const Window menu = x.waitForWindow("freeglut menu", 3000);
-    ASSERT_NE(menu, 0u);
-    x.button(1, false);
-    x.pickMenuEntry(menu, LINES_ENTRY, MENU_ENTRIES);
-    ASSERT_TRUE(viewer.waitForOutput("\nGira\nLineas\n"));
+    for (const Program& program : BOTH_PROGRAMS) {
+        SCOPED_TRACE(program.path);
+        ViewerProcess viewer(program.path);
+        const Window window = startViewer(x, viewer);
+        ASSERT_NE(window, 0u) << viewer.transcript();
+        ASSERT_TRUE(keyEchoes(x, viewer, "r", "\nGira\n"));
+        // Near the bottom right corner: the menu opens at the pointer, its entries beyond the
+        // window.
+        x.moveTo(window, 460, 340);
+        x.button(1, true);
+        x.moveTo(window, 465, 345);
+        x.button(3, true);
+        x.button(3, false);
+        const Window menu = x.waitForWindow("freeglut menu", 3000);
+        ASSERT_NE(menu, 0u);
+        x.button(1, false);
+        x.pickMenuEntry(menu, LINES_ENTRY, program.menuEntries);
+        ASSERT_TRUE(viewer.waitForOutput("\nGira\nLineas\n"));
 
-    x.moveTo(window, 240, 180);
-    const std::vector<unsigned char> lined = x.snapshot(window);
-    const std::vector<unsigned char> turned = x.waitForPicture(
-        window, [&](const std::vector<unsigned char>& p) { return pixelsChanged(lined, p) > 500; });
-    EXPECT_GT(pixelsChanged(lined, turned), 500) << "the object spins again";
-    ASSERT_TRUE(keyEchoes(x, viewer, "r", "\nNo Gira\n"));
-    const std::vector<unsigned char> still = x.waitForStillPicture(window);
-    const int area = countNonBackground(still);
-    turnWheel(x, WHEEL_UP, 2);
-    const std::vector<unsigned char> zoomed =
-        x.waitForPicture(window, [&](const std::vector<unsigned char>& p) {
-            return countNonBackground(p) > area * 3 / 2;
-        });
-    EXPECT_GT(countNonBackground(zoomed), area * 3 / 2) << "the wheel zooms again, of " << area;
-    EXPECT_EQ(viewer.errors(), "");
+        x.moveTo(window, 240, 180);
+        const std::vector<unsigned char> lined = x.snapshot(window);
+        const std::vector<unsigned char> turned =
+            x.waitForPicture(window, [&](const std::vector<unsigned char>& p) {
+                return pixelsChanged(lined, p) > 500;
+            });
+        EXPECT_GT(pixelsChanged(lined, turned), 500) << "the object spins again";
+        ASSERT_TRUE(keyEchoes(x, viewer, "r", "\nNo Gira\n"));
+        const std::vector<unsigned char> still = x.waitForStillPicture(window);
+        const int area = countNonBackground(still);
+        turnWheel(x, WHEEL_UP, 2);
+        const std::vector<unsigned char> zoomed =
+            x.waitForPicture(window, [&](const std::vector<unsigned char>& p) {
+                return countNonBackground(p) > area * 3 / 2;
+            });
+        EXPECT_GT(countNonBackground(zoomed), area * 3 / 2) << "the wheel zooms again, of " << area;
+        EXPECT_EQ(viewer.errors(), "");
+    }
 }
 
 // Unlimited, 400 notches made the zoom infinite: the window stayed one colour, every frame named
