@@ -7,6 +7,10 @@ constexpr int FRAME_RATE_COUNT = 12;
 extern const int FRAME_INTERVALS_MS[FRAME_RATE_COUNT];
 extern const double DEG_PER_RAD;
 constexpr float START_ZOOM = 100.0f; // pixels per scene unit in the target plane
+// A held key repeats about 30 times a second and each `+` draws a frame. At this level the
+// slowest frame, the finger's with lines, antialiasing and transparency on, takes about 20 ms on
+// llvmpipe, so a held `+` builds no backlog; the cost grows with the square of the level.
+constexpr int MAX_DETAIL_LEVEL = 40;
 
 struct ViewerState {
     // Window and frame loop
@@ -40,7 +44,7 @@ struct ViewerState {
     bool showLines = false;
     bool colorMaterial = false; // colour-tracked lighting, in editions that offer it
     bool showOverlay = false;   // the state and the keys drawn over the object
-    int detailLevel;            // never below 1; the default is the edition's
+    int detailLevel;            // 1 to MAX_DETAIL_LEVEL; the default is the edition's
     int currentObject = 0;
 
     // Start-up colours and sizes

@@ -11,6 +11,7 @@
 #include "objects/catalogue.h"
 
 #include <GL/freeglut.h>
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <string>
@@ -130,11 +131,9 @@ void toggleAutoSpin() {
     printLine(spinStateText());
 }
 
+// At either end the key changes nothing, but reports the level all the same.
 void changeDetailLevel(int step) {
-    viewer.detailLevel += step;
-    if (viewer.detailLevel < 1) {
-        viewer.detailLevel = 1;
-    }
+    viewer.detailLevel = std::clamp(viewer.detailLevel + step, 1, MAX_DETAIL_LEVEL);
     printLine(detailLevelText());
 }
 

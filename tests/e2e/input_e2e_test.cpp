@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 namespace {
 
 constexpr int MENU_ENTRIES = 21;
@@ -19,9 +23,10 @@ constexpr int WHEEL_DOWN = 5;
 struct Program {
     const char* path;
     int menuEntries;
+    int detailLevel; // at start
 };
-const Program BOTH_PROGRAMS[] = {{VISTAL_PROGRAM, MENU_ENTRIES},
-                                 {VISTAL_COLORMAT_PROGRAM, MENU_ENTRIES + 1}};
+const Program BOTH_PROGRAMS[] = {{VISTAL_PROGRAM, MENU_ENTRIES, 16},
+                                 {VISTAL_COLORMAT_PROGRAM, MENU_ENTRIES + 1, 32}};
 
 // Waits for the window and the first reshape; the pointer is left in the window.
 Window startViewer(XSession& x, ViewerProcess& viewer) {
@@ -249,5 +254,29 @@ TEST(InputEndToEnd, TheWheelStopsAtTheLimitsOfTheZoomAndTheViewComesBack) {
         EXPECT_LT(area, startArea * 0.9) << "of " << startArea;
         EXPECT_FALSE(namesAGlError(viewer.output())) << viewer.transcript();
         EXPECT_EQ(viewer.errors(), "");
+    }
+}
+
+// A held + repeats about 30 times a second and each press draws a frame: above 40 the slowest
+// frames take longer than that, and the presses would pile up.
+TEST(InputEndToEnd, ThePlusKeyStopsAtDetailLevelFortyAndStillReports) {
+    XSession x;
+    for (const Program& program : BOTH_PROGRAMS) {
+        SCOPED_TRACE(program.path);
+        ViewerProcess viewer(program.path);
+        ASSERT_NE(startViewer(x, viewer), 0u) << viewer.transcript();
+        constexpr int PRESSES = 26;
+        for (int i = 0; i < PRESSES; ++i) {
+            x.key("KP_Add");
+        }
+        ASSERT_TRUE(keyEchoes(x, viewer, "KP_Subtract", "\nNivel de detalle: 39\n"));
+        const std::vector<std::string> lines = viewer.outputLines();
+        std::vector<std::string> expected;
+        for (int i = 1; i <= PRESSES; ++i) {
+            expected.push_back("Nivel de detalle: " +
+                               std::to_string(std::min(program.detailLevel + i, 40)));
+        }
+        expected.push_back("Nivel de detalle: 39");
+        EXPECT_EQ(std::vector<std::string>(lines.begin() + STARTUP_LINES, lines.end()), expected);
     }
 }
