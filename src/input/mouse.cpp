@@ -44,7 +44,7 @@ bool dragUnderWay() {
 }
 
 void beginDrag(int button, int x, int y) {
-    // A press while a drag is under way (its release went to the pop-up menu) would save the
+    // A press while a drag is still under way (a release that never came) would save the
     // suspended false over the spin that the release must give back.
     if (!dragUnderWay()) {
         viewer.autoSpinBeforeDrag = viewer.autoSpin;
