@@ -242,9 +242,13 @@ TEST(InputEndToEnd, TheWheelStopsAtTheLimitsOfTheZoomAndTheViewComesBack) {
         ViewerProcess viewer(program.path);
         const Window window = startViewer(x, viewer);
         ASSERT_NE(window, 0u) << viewer.transcript();
-        const int startArea = countNonBackground(x.waitForPicture(
-            window, [](const std::vector<unsigned char>& p) { return countNonBackground(p) > 0; }));
+        // The first frame: the background in the corner (the window is black before it).
+        const int startArea =
+            countNonBackground(x.waitForPicture(window, [](const std::vector<unsigned char>& p) {
+                return isBackground(pixelOf(p, 480, 5, 5));
+            }));
         ASSERT_GT(startArea, 10000);
+        ASSERT_LT(startArea, 480 * 360 / 2);
         turnWheel(x, WHEEL_UP, 400);
         turnWheel(x, WHEEL_DOWN, 400);
         turnWheel(x, WHEEL_UP, 18);
