@@ -1,5 +1,6 @@
 // Real X input on the real program: the ways out (Escape, Alt+F4, the menu's exit entry) and the
-// keys that must not end it, the two drags, and the pop-up menu's entries.
+// keys that must not end it, the two drags, the pop-up menu's entries, the keys it holds back and
+// the drag it ends, and the limits of the zoom and of the level of detail.
 #include "support/x_session.h"
 
 #include <gtest/gtest.h>
@@ -262,7 +263,7 @@ TEST(InputEndToEnd, TheWheelStopsAtTheLimitsOfTheZoomAndTheViewComesBack) {
 }
 
 // A held + repeats about 30 times a second and each press draws a frame: above 40 the slowest
-// frames take longer than that, and the presses would pile up.
+// frames come near that interval, and a held + would fall behind.
 TEST(InputEndToEnd, ThePlusKeyStopsAtDetailLevelFortyAndStillReports) {
     XSession x;
     for (const Program& program : BOTH_PROGRAMS) {
