@@ -9,7 +9,7 @@
 
 constexpr double ZOOM_PIXELS_PER_E = 100.0; // pointer rise that multiplies the zoom by e
 
-// From every object a few pixels across to a detail a thousand times its start size. Without a
+// From an object shrunk to a few pixels to a detail a thousand times its start size. Without a
 // limit the zoom reaches infinity or 0 in a few hundred wheel notches, where the projection can
 // no longer be built (glFrustum and glOrtho refuse it) and no notch back brings the view back.
 constexpr double MIN_ZOOM = START_ZOOM / 100.0;
