@@ -5,7 +5,8 @@
 #             Xlib (the frame loop waits on the X connection)
 #   headless  running a viewer without a display (scripts/run-viewer.sh): Xvfb, xwininfo, import
 #   test      the rest of the test command: GoogleTest and Google Benchmark, the XTest headers,
-#             the formatting, lint, leak, packaging and input tools, the extra compilers
+#             the formatting, lint, leak, packaging and input tools, the extra compilers, and
+#             Weston with XWayland (the Wayland desktop the programs are tested on)
 # Without root it names the missing packages of those groups and stops; other groups are not
 # looked at, so nothing that is not needed stops it.
 # Usage: scripts/install-deps.sh [build|headless|test]...
@@ -14,7 +15,8 @@ set -eu
 BUILD="g++ cmake make freeglut3-dev libglu1-mesa-dev libgl1-mesa-dev libx11-dev"
 HEADLESS="xvfb x11-utils imagemagick"
 TEST="libxtst-dev libgtest-dev libbenchmark-dev xdotool clang-format clang-tidy
-valgrind dpkg-dev file groff-base desktop-file-utils lintian appstream g++-11 clang-14 optipng"
+valgrind dpkg-dev file groff-base desktop-file-utils lintian appstream g++-11 clang-14 optipng
+weston xwayland"
 
 [ $# -eq 0 ] && set -- build headless test
 packages=""

@@ -12,6 +12,9 @@ constexpr float START_ZOOM = 100.0f; // pixels per scene unit in the target plan
 // on llvmpipe (the frame benchmark measures it), so a held `+` builds no backlog.
 constexpr int MAX_DETAIL_LEVEL = 40;
 
+// The drag button while no drag is under way.
+constexpr int NO_DRAG = -1;
+
 struct ViewerState {
     // Window and frame loop
     int windowWidth = 480;
@@ -57,7 +60,7 @@ struct ViewerState {
 
     // Input bookkeeping
     short modifiers = 0; // last glutGetModifiers answer, compared as a whole
-    int dragButton = -1; // -1 while no drag is under way
+    int dragButton = NO_DRAG;
     int dragStartX = 0;
     int dragStartY = 0;
     float dragStartPitch = 0.0f;  // radians

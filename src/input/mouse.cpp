@@ -2,9 +2,9 @@
 
 #include "core/camera.h"
 #include "core/frame_loop.h"
+#include "core/input_state.h"
 #include "core/viewer_state.h"
 #include "input/camera_circle.h"
-#include "input/keyboard.h"
 #include "input/wheel.h"
 #include "input/zoom.h"
 
@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr int NO_DRAG = -1;
 constexpr double PITCH_DEG_PER_HEIGHT = 720.0; // camera turn over the full window height
 constexpr double SPIN_DEG_PER_WIDTH = 180.0;   // object turn over the full window width
 
@@ -37,10 +36,6 @@ void takeSnapshot(DragMode mode, int x, int y) {
         viewer.dragStartPitch = float(cameraPitch());
         viewer.dragStartSpin = viewer.spinAngle;
     }
-}
-
-bool dragUnderWay() {
-    return viewer.dragButton != NO_DRAG;
 }
 
 void beginDrag(int button, int x, int y) {
@@ -70,10 +65,6 @@ void orbitTo(int x, int y) {
 }
 
 } // namespace
-
-bool& settledAutoSpin() {
-    return dragUnderWay() ? viewer.autoSpinBeforeDrag : viewer.autoSpin;
-}
 
 // freeglut may hand over a menu click's release with no press before it: that is no drag's end.
 // A key during the drag may have cleared the idle callback while the spin was suspended, so the

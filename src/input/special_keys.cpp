@@ -2,20 +2,19 @@
 
 #include "core/camera.h"
 #include "core/console.h"
-#include "core/overlay.h"
+#include "core/input_state.h"
+#include "core/state_words.h"
 #include "core/viewer_state.h"
 #include "input/camera_circle.h"
-#include "input/keyboard.h"
+#include "overlays/overlay.h"
 
 #include <GL/freeglut.h>
 #include <cstdlib>
-#include <string>
 
 namespace {
 
 constexpr double PITCH_STEP_DEG = 2.0;
 constexpr float SPIN_STEP_DEG = 1.0f;
-constexpr int MS_PER_SECOND = 1000;
 
 void pitchCamera(double stepDeg) {
     placeCamera(cameraRadius(), cameraPitch() + stepDeg / DEG_PER_RAD);
@@ -48,14 +47,6 @@ void closeOnAltF4() {
 }
 
 } // namespace
-
-std::string frameRateText() {
-    const int interval = viewer.frameIntervalMs;
-    if (interval < MS_PER_SECOND) {
-        return std::to_string(MS_PER_SECOND / interval) + "fps";
-    }
-    return std::to_string(interval / MS_PER_SECOND) + "s/frame)";
-}
 
 // No common ending here: the camera and spin keys redraw through applyView, F11's new size arrives
 // as a reshape, and the others do not redraw, unless the overlay is shown and what it says has
