@@ -8,7 +8,7 @@ extern const int FRAME_INTERVALS_MS[FRAME_RATE_COUNT];
 extern const double DEG_PER_RAD;
 constexpr float START_ZOOM = 100.0f; // pixels per scene unit in the target plane
 // A held key repeats about 30 times a second and each `+` draws a frame at once. At this level
-// the slowest frame, the finger's with lines, antialiasing and transparency on, takes about 20 ms
+// the slowest frame, the finger's with lines, antialiasing and transparency on, took about 20 ms
 // on llvmpipe (the frame benchmark measures it), so a held `+` builds no backlog.
 constexpr int MAX_DETAIL_LEVEL = 40;
 
