@@ -170,7 +170,7 @@ TEST(XWaylandEndToEnd, TheSpinIsPacedAtTheIntervalAsOnAnyXServer) {
     ASSERT_NE(line, "") << viewer.transcript();
     const double mean = std::stod(line.substr(FRAME_REPORT.size()));
     // A paced frame is never early; how late it may be depends on the machine's load, so the upper
-    // bound only catches a wait that misses the connection's wake-up (frames of whole timeouts).
+    // bound only catches a wait that sleeps far past the time its frame is due.
     EXPECT_GE(mean, FRAME_INTERVAL_MS) << line;
     EXPECT_LT(mean, 1.5 * FRAME_INTERVAL_MS) << line;
 
