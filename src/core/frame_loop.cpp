@@ -140,6 +140,27 @@ void applyScissorRectangleAfterReshape(int width, int height) {
     glScissor(box.x, box.y, box.width, box.height);
 }
 
+// True when the frame may be drawn now; otherwise waits towards its due time.
+bool frameMayBeDrawn() {
+    if (viewer.frameIntervalMs == UNPACED_INTERVAL_MS) {
+        // Unpaced frames are neither timed nor counted: like frames after a pause, the paced ones
+        // that follow are timed from their return, not from the last paced frame before them.
+        clockStarted = false;
+        return true;
+    }
+    if (!clockStarted) {
+        clockStarted = true;
+        lastFrameTime = readClockMs();
+    }
+    if (pacedFrameDue()) {
+        return true;
+    }
+    // GLUT calls again at once, so the wait is here: until the frame is due, or until input
+    // arrives, which GLUT then handles before the next call.
+    waitUntilDueOrInput(lastFrameTime + viewer.frameIntervalMs);
+    return false;
+}
+
 } // namespace
 
 int (*readClockMs)() = glutClockMs;
@@ -187,14 +208,7 @@ FramePixels renderFrameAndRead() {
 }
 
 void onIdle() {
-    if (!clockStarted) {
-        clockStarted = true;
-        lastFrameTime = readClockMs();
-    }
-    if (viewer.frameIntervalMs != UNPACED_INTERVAL_MS && !pacedFrameDue()) {
-        // GLUT calls again at once, so the wait is here: until the frame is due, or until input
-        // arrives, which GLUT then handles before the next call.
-        waitUntilDueOrInput(lastFrameTime + viewer.frameIntervalMs);
+    if (!frameMayBeDrawn()) {
         return;
     }
     if (viewer.autoSpin) {

@@ -13,6 +13,7 @@
 #include "picture/save_picture.h"
 
 #include <GL/freeglut.h>
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -127,11 +128,9 @@ void toggleAutoSpin() {
     printLine(spinStateText());
 }
 
+// At either end the key changes nothing, but reports the level all the same.
 void changeDetailLevel(int step) {
-    viewer.detailLevel += step;
-    if (viewer.detailLevel < 1) {
-        viewer.detailLevel = 1;
-    }
+    viewer.detailLevel = std::clamp(viewer.detailLevel + step, 1, MAX_DETAIL_LEVEL);
     printLine(detailLevelText());
 }
 
@@ -186,6 +185,9 @@ void finishKey() {
 } // namespace
 
 void onKey(unsigned char key, int, int) {
+    if (viewer.menuInUse) {
+        return; // see onMenuStatus
+    }
     runCommand(key);
     finishKey();
 }

@@ -64,6 +64,9 @@ void closeOnAltF4() {
 // arrives as a reshape, and the others do not redraw, unless the overlay is shown and what it says
 // has changed (the frame rate).
 void onSpecialKey(int key, int, int) {
+    if (viewer.menuInUse) {
+        return; // see onMenuStatus
+    }
     switch (key) {
     case GLUT_KEY_F4:
         closeOnAltF4();

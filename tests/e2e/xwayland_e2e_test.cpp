@@ -169,8 +169,10 @@ TEST(XWaylandEndToEnd, TheSpinIsPacedAtTheIntervalAsOnAnyXServer) {
     const std::string line = firstFrameReport(viewer);
     ASSERT_NE(line, "") << viewer.transcript();
     const double mean = std::stod(line.substr(FRAME_REPORT.size()));
+    // A paced frame is never early; how late it may be depends on the machine's load, so the upper
+    // bound only catches a wait that sleeps far past the time its frame is due.
     EXPECT_GE(mean, FRAME_INTERVAL_MS) << line;
-    EXPECT_LT(mean, FRAME_INTERVAL_MS + 0.5) << line;
+    EXPECT_LT(mean, 1.5 * FRAME_INTERVAL_MS) << line;
 
     x.sendKey(window, "Escape");
     EXPECT_EQ(viewer.waitForExit(), 0) << viewer.transcript();

@@ -331,7 +331,7 @@ const StateCase STATE_CASES[] = {
     {"m, with lines", [] { keys("ml"); }},
     {"detail 1", [] { detailLevel(1); }},
     {"detail 16", [] { detailLevel(16); }},
-    {"detail 64", [] { detailLevel(64); }},
+    {"the highest detail", [] { detailLevel(MAX_DETAIL_LEVEL); }},
     {"wheel zoom", wheelNotchIn},
     {"camera up", [] { onSpecialKey(GLUT_KEY_UP, 0, 0); }},
     {"orbit drag", orbitDrag},
