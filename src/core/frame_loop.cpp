@@ -3,12 +3,14 @@
 #include "core/camera.h"
 #include "core/console.h"
 #include "core/event_wait.h"
-#include "core/overlay.h"
+#include "core/gl_settings.h"
 #include "core/viewer_state.h"
 #include "core/window_geometry.h"
 #include "core/x11_window.h"
 #include "editions/edition.h"
 #include "objects/catalogue.h"
+#include "overlays/calls_panel.h"
+#include "overlays/overlay.h"
 
 #include <GL/freeglut.h>
 #include <cstdlib>
@@ -106,11 +108,74 @@ void endIfWindowDestroyed() {
     }
 }
 
+// Nothing is drawn while the window has no area, nor while it is larger than the GL can draw.
+bool windowDrawable() {
+    return viewer.windowActive && !shrinking;
+}
+
+void drawFrame() {
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    showObject(0);
+    if (viewer.showOverlay) {
+        // The overlay repeats the console's last line: the errors of this frame are named first.
+        drainGlErrorsIfReported();
+        drawOverlay();
+    }
+    if (viewer.showCalls) {
+        drawCallsPanel();
+    }
+}
+
+void presentFrame() {
+    glutSwapBuffers();
+    drainGlErrorsIfReported();
+}
+
+// After a swap GL leaves the back buffer undefined, and the front buffer of a double-buffered
+// window need not hold what the screen shows: the frame is read from the back buffer before its
+// swap. Rows of three bytes, packed tight.
+FramePixels readBackBuffer() {
+    FramePixels frame;
+    frame.width = viewer.windowWidth;
+    frame.height = viewer.windowHeight;
+    frame.rgb.resize(size_t(frame.width) * size_t(frame.height) * 3);
+    glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
+    glPushAttrib(GL_PIXEL_MODE_BIT);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadBuffer(GL_BACK);
+    glReadPixels(0, 0, frame.width, frame.height, GL_RGB, GL_UNSIGNED_BYTE, frame.rgb.data());
+    glPopAttrib();
+    glPopClientAttrib();
+    return frame;
+}
+
 void applyScissorRectangleAfterReshape(int width, int height) {
     // One full frame first, so that the area outside the rectangle is not left stale.
     renderFrame();
     glEnable(GL_SCISSOR_TEST);
-    glScissor(width / 4, height / 4, width / 2, height / 2);
+    const ScissorBox box = scissorBox(width, height);
+    glScissor(box.x, box.y, box.width, box.height);
+}
+
+// True when the frame may be drawn now; otherwise waits towards its due time.
+bool frameMayBeDrawn() {
+    if (viewer.frameIntervalMs == UNPACED_INTERVAL_MS) {
+        // Unpaced frames are neither timed nor counted: like frames after a pause, the paced ones
+        // that follow are timed from their return, not from the last paced frame before them.
+        clockStarted = false;
+        return true;
+    }
+    if (!clockStarted) {
+        clockStarted = true;
+        lastFrameTime = readClockMs();
+    }
+    if (pacedFrameDue()) {
+        return true;
+    }
+    // GLUT calls again at once, so the wait is here: until the frame is due, or until input
+    // arrives, which GLUT then handles before the next call.
+    waitUntilDueOrInput(lastFrameTime + viewer.frameIntervalMs);
+    return false;
 }
 
 } // namespace
@@ -142,29 +207,27 @@ void resetFrameLoop() {
 
 void renderFrame() {
     endIfWindowDestroyed();
-    if (!viewer.windowActive || shrinking) {
+    if (!windowDrawable()) {
         return;
     }
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    showObject(0);
-    if (viewer.showOverlay) {
-        // The overlay repeats the console's last line: the errors of this frame are named first.
-        drainGlErrorsIfReported();
-        drawOverlay();
+    drawFrame();
+    presentFrame();
+}
+
+FramePixels renderFrameAndRead() {
+    FramePixels frame;
+    endIfWindowDestroyed();
+    if (!windowDrawable()) {
+        return frame;
     }
-    glutSwapBuffers();
-    drainGlErrorsIfReported();
+    drawFrame();
+    frame = readBackBuffer();
+    presentFrame();
+    return frame;
 }
 
 void onIdle() {
-    if (!clockStarted) {
-        clockStarted = true;
-        lastFrameTime = readClockMs();
-    }
-    if (viewer.frameIntervalMs != UNPACED_INTERVAL_MS && !pacedFrameDue()) {
-        // GLUT calls again at once, so the wait is here: until the frame is due, or until input
-        // arrives, which GLUT then handles before the next call.
-        waitUntilDueOrInput(lastFrameTime + viewer.frameIntervalMs);
+    if (!frameMayBeDrawn()) {
         return;
     }
     if (viewer.autoSpin) {

@@ -1,9 +1,8 @@
-#include "core/overlay.h"
+#include "overlays/overlay.h"
 
-#include "core/frame_loop.h"
-#include "core/overlay_layout.h"
-#include "core/overlay_text.h"
 #include "core/viewer_state.h"
+#include "overlays/overlay_layout.h"
+#include "overlays/overlay_text.h"
 
 #include <GL/freeglut.h>
 #include <algorithm>
@@ -105,9 +104,7 @@ void drawLines(const OverlayLayout& layout) {
 
 } // namespace
 
-void drawOverlay() {
-    const OverlayText text = overlayText();
-    const OverlayLayout layout = layOutOverlay(text, viewer.windowWidth, viewer.windowHeight);
+void drawOverlayPanel(const OverlayLayout& layout) {
     const ScissorState scissor = readScissor();
     glPushAttrib(GL_ALL_ATTRIB_BITS);
     enterWindowPixels();
@@ -116,6 +113,15 @@ void drawOverlay() {
     drawLines(layout);
     leaveWindowPixels();
     glPopAttrib();
+}
+
+OverlayBox overlayPanelBox() {
+    return layOutOverlay(overlayText(), viewer.windowWidth, viewer.windowHeight).panel;
+}
+
+void drawOverlay() {
+    const OverlayText text = overlayText();
+    drawOverlayPanel(layOutOverlay(text, viewer.windowWidth, viewer.windowHeight));
     shownText = text;
 }
 
@@ -123,13 +129,4 @@ void redrawOverlayIfStale() {
     if (viewer.showOverlay && viewer.windowActive && overlayText() != shownText) {
         glutPostRedisplay();
     }
-}
-
-void applyOverlaySwitch() {
-    if (!viewer.scissorTest) {
-        return;
-    }
-    glDisable(GL_SCISSOR_TEST);
-    renderFrame();
-    glEnable(GL_SCISSOR_TEST);
 }
