@@ -92,9 +92,10 @@ TEST(SurvivalEndToEnd, AWindowAskedForLargerThanTheGlDrawsIsTheLargestItDraws) {
         EXPECT_EQ(g.height, c.height);
         EXPECT_TRUE(showsTheTeapotInTheMiddle(x, window)) << viewer.transcript();
         ASSERT_TRUE(keyEchoes(x, viewer, "i", "\nSin Info\n"));
-        EXPECT_EQ(viewer.output().find("reshape: ") + 1, viewer.output().rfind("\nreshape: ") + 2)
-            << "one reshape line\n"
-            << viewer.transcript();
+        // The capability report, one reshape of the size the window has, the key's echo.
+        const std::string output = viewer.output();
+        EXPECT_EQ(output.substr(output.find("\nreshape: ") + 1),
+                  reshapeLine(c.width, c.height) + "\nSin Info\n");
         EXPECT_EQ(viewer.errors(), "");
     }
 }
