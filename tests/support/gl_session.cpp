@@ -30,20 +30,22 @@ std::vector<std::string> splitLines(const std::string& text) {
 int (*const defaultClock)() = readClockMs;
 bool (*const defaultWait)(int) = waitForInputUs;
 
-void restoreWindowSize() {
-    if (glutGet(GLUT_WINDOW_WIDTH) != 480 || glutGet(GLUT_WINDOW_HEIGHT) != 360) {
-        glutReshapeWindow(480, 360);
-        for (int i = 0;
-             i < 200 && (glutGet(GLUT_WINDOW_WIDTH) != 480 || glutGet(GLUT_WINDOW_HEIGHT) != 360);
-             ++i) {
+} // namespace
+
+void resizeWindow(int width, int height) {
+    const auto resized = [&] {
+        return glutGet(GLUT_WINDOW_WIDTH) == width && glutGet(GLUT_WINDOW_HEIGHT) == height &&
+               viewer.windowWidth == width && viewer.windowHeight == height;
+    };
+    if (!resized()) {
+        glutReshapeWindow(width, height);
+        for (int i = 0; i < 200 && !resized(); ++i) {
             pumpEvents(1);
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
     }
     pumpEvents();
 }
-
-} // namespace
 
 const std::vector<std::string>& startupConsoleLines() {
     return startupLines;
@@ -130,6 +132,45 @@ bool withinTolerance(const Rgb& a, const Rgb& b, int tolerance) {
            << " (from the bottom); the first at (" << firstX << ", " << firstY << ") is "
            << actual.at(firstX, firstY) << " where " << expected.at(firstX, firstY)
            << " was expected";
+}
+
+int pixelsDiffering(const Image& a, const Image& b, int tolerance) {
+    if (a.width != b.width || a.height != b.height) {
+        return std::max(a.width * a.height, b.width * b.height);
+    }
+    int count = 0;
+    for (int y = 0; y < a.height; ++y) {
+        for (int x = 0; x < a.width; ++x) {
+            count += withinTolerance(a.at(x, y), b.at(x, y), tolerance) ? 0 : 1;
+        }
+    }
+    return count;
+}
+
+namespace {
+
+Image shownFrame;
+
+void keepShownFrame() {
+    shownFrame = readScreen();
+}
+
+} // namespace
+
+void recordShownFrames() {
+    shownFrame = Image();
+    glutSpy.beforeSwap = keepShownFrame;
+}
+
+const Image& lastShownFrame() {
+    return shownFrame;
+}
+
+void displayIfPosted() {
+    if (glutSpy.redisplays != 0) {
+        glutSpy.redisplays = 0;
+        renderFrame();
+    }
 }
 
 int countNonBackground(int x0, int y0, int width, int height, GLenum buffer) {
@@ -228,7 +269,7 @@ void ViewerTest::SetUp() {
     setOpenGlDefaults();
     {
         ConsoleCapture quiet;
-        restoreWindowSize();
+        resizeWindow(480, 360);
         glViewport(0, 0, 480, 360);
         applyView();
     }

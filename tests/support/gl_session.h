@@ -48,12 +48,24 @@ struct Image {
     int height = 0;
     std::vector<unsigned char> rgb;
     Rgb at(int x, int y) const;
+    bool operator==(const Image&) const = default;
 };
 Image readScreen(GLenum buffer = GL_BACK);
 
 // Every pixel within `tolerance` per channel; a failure says how many pixels differ, the box they
 // lie in and the first of them with both colours.
 ::testing::AssertionResult sameImage(const Image& actual, const Image& expected, int tolerance = 0);
+// Pixels with a channel that differs by more than `tolerance`; every pixel when the sizes differ.
+int pixelsDiffering(const Image& a, const Image& b, int tolerance = 0);
+
+// The frame last swapped to the window, read from the back buffer right before its swap: reading
+// the front buffer in-process does not give the window's picture on this stack. Recording starts
+// with the call and lasts for the test.
+void recordShownFrames();
+const Image& lastShownFrame();
+// Runs the display callback if a redisplay was posted since the last call, as GLUT does once the
+// current callback returns (GLUT itself skips it while another window covers this one).
+void displayIfPosted();
 
 // Clears and draws the selected object into the back buffer, as renderFrame does, without swapping,
 // so that its pixels can be read.
@@ -117,3 +129,6 @@ class ViewerTest : public ::testing::Test {
 
 // Lets freeglut handle pending window events (reshapes, exposes).
 void pumpEvents(int rounds = 5);
+
+// Resizes the real window and waits until the viewer's reshape callback has seen the new size.
+void resizeWindow(int width, int height);
