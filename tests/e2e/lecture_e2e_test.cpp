@@ -139,20 +139,30 @@ TEST(LectureEndToEnd, AWheelNotchUpAndDownScaleTheTeapotByEToTheQuarterAndBack) 
 TEST(LectureEndToEnd, GeometryOptionGivesTheWindowItsSizeAndPlace) {
     struct Case {
         const char* program;
-        const char* geometry;
+        std::vector<std::string> arguments;
         XSession::Geometry expected;
     };
-    // A position alone keeps the start size, which freeglut by itself would not.
+    // A position alone keeps the start size, which freeglut by itself would not. Of two options
+    // the last wins, as with every X program.
     const Case cases[] = {
-        {VISTAL_PROGRAM, "640x480+100+100", {100, 100, 640, 480}},
-        {VISTAL_COLORMAT_PROGRAM, "960x720+10+10", {10, 10, 960, 720}},
-        {VISTAL_PROGRAM, "+200+150", {200, 150, 480, 360}},
-        {VISTAL_PROGRAM, "300x200-0-0", {SCREEN_WIDTH - 300, SCREEN_HEIGHT - 200, 300, 200}},
+        {VISTAL_PROGRAM, {"-geometry", "640x480+100+100"}, {100, 100, 640, 480}},
+        {VISTAL_COLORMAT_PROGRAM, {"-geometry", "960x720+10+10"}, {10, 10, 960, 720}},
+        {VISTAL_PROGRAM, {"-geometry", "+200+150"}, {200, 150, 480, 360}},
+        {VISTAL_PROGRAM,
+         {"-geometry", "300x200-0-0"},
+         {SCREEN_WIDTH - 300, SCREEN_HEIGHT - 200, 300, 200}},
+        {VISTAL_PROGRAM,
+         {"-geometry", "300x200+10+10", "-geometry", "640x480+100+100"},
+         {100, 100, 640, 480}},
     };
     XSession x;
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.program) + " -geometry " + c.geometry);
-        ViewerProcess viewer(c.program, {"-geometry", c.geometry});
+        std::string command = c.program;
+        for (const std::string& argument : c.arguments) {
+            command += " " + argument;
+        }
+        SCOPED_TRACE(command);
+        ViewerProcess viewer(c.program, c.arguments);
         const std::string reshape = "reshape: " + std::to_string(c.expected.width) + "x" +
                                     std::to_string(c.expected.height);
         const Window window = startViewer(x, viewer, reshape + "\n");
