@@ -13,15 +13,6 @@ constexpr int PAGE_DOWN_ENTRY = 16;
 constexpr int EXIT_ENTRY = 20;
 constexpr size_t STARTUP_LINES = 20; // the capability report and the first reshape
 
-// Waits for the window and the first reshape; the pointer is left in the window.
-Window startViewer(XSession& x, ViewerProcess& viewer) {
-    const Window window = x.waitForViewer();
-    if (window == 0 || !viewer.waitForOutput("reshape: 480x360\n")) {
-        return 0;
-    }
-    return window;
-}
-
 } // namespace
 
 TEST(InputEndToEnd, EscapeEndsWithStatusZeroAndPrintsNothingMore) {
@@ -89,7 +80,9 @@ TEST(InputEndToEnd, LeftDragOrbitsAndShiftDragZoomsWithoutAWord) {
     EXPECT_EQ(viewer.errors(), "");
 }
 
-TEST(InputEndToEnd, MenuHasTwentyOneEntriesThatActAsTheirKeys) {
+// Every entry against its key is checked in-process (MenuChoice); here the real pointer picks
+// entries of the 21-entry menu, which must act as the keys do.
+TEST(InputEndToEnd, MenuIsTwentyOneEntriesTallAndItsPerspectiveAndFrameRateEntriesActAsTheirKeys) {
     XSession x;
     ViewerProcess viewer(VISTAL_PROGRAM);
     const Window window = startViewer(x, viewer);
@@ -102,7 +95,7 @@ TEST(InputEndToEnd, MenuHasTwentyOneEntriesThatActAsTheirKeys) {
         << "menu height " << g.height;
     EXPECT_GE(entryHeight, 20);
     EXPECT_LE(entryHeight, 30);
-    x.pickMenuEntry(menu, PERSPECTIVE_ENTRY, MENU_ENTRIES);
+    ASSERT_TRUE(x.pickMenuEntry(menu, PERSPECTIVE_ENTRY, MENU_ENTRIES));
     ASSERT_TRUE(viewer.waitForOutput("\nOrtogonal\n"));
     ASSERT_TRUE(x.chooseMenuEntry(window, PAGE_UP_ENTRY, MENU_ENTRIES));
     ASSERT_TRUE(viewer.waitForOutput("\n100fps\n"));

@@ -30,6 +30,9 @@ constexpr long RESIDENT_GROWTH_LIMIT_KB = 16 * 1024;
 constexpr long RESIDENT_GROWTH_LIMIT_KB = 4 * 1024;
 #endif
 constexpr int ANSWER_TIMEOUT_MS = 30000;
+// The pace of the random input: about a quick typist's, so that the run meets many states within
+// its time without queueing input far ahead of the frames it asks for.
+constexpr int STEP_PAUSE_MS = 35;
 constexpr int SETTLE_MS = 500;
 constexpr int MAX_WIDTH = 720;
 constexpr int MAX_HEIGHT = 540;
@@ -272,7 +275,7 @@ void soak(const SoakedProgram& program) {
     int actions = 0;
     while (std::chrono::steady_clock::now() < passEnd && viewer.running()) {
         input.step();
-        viewer.settle(5);
+        viewer.settle(STEP_PAUSE_MS);
         ++actions;
     }
     long warmedUpKb = -1;
@@ -281,7 +284,7 @@ void soak(const SoakedProgram& program) {
         input.restart();
         for (int i = 0; i < actions && viewer.running(); ++i) {
             input.step();
-            viewer.settle(5);
+            viewer.settle(STEP_PAUSE_MS);
         }
     }
     ASSERT_TRUE(viewer.running()) << "ended during the soak: " << viewer.errors();
