@@ -4,6 +4,7 @@
 // Afterwards it still answers, has named no GL error, has not grown while the same input was
 // repeated once more and exits cleanly.
 // VISTAL_SOAK_SECONDS sets the time per program; VISTAL_SOAK_SEED replays the seed a run printed.
+#include "support/gl_error_names.h"
 #include "support/proc_status.h"
 #include "support/x_session.h"
 
@@ -60,10 +61,6 @@ const std::vector<std::string> SPECIAL_KEYS = {"Up", "Down", "Left", "Right", "P
 const std::vector<std::string> OBJECT_NAMES = {
     "Teapot", "BezierSurface", "NurbsSurface", "BezierCurve", "ColorCube", "Dedo",       "Esfera",
     "Disco",  "Cono",          "Cilindro",     "Rectangulo",  "Cubo",      "Plano Movil"};
-
-const std::vector<std::string> GL_ERROR_NAMES = {"GL_INVALID_ENUM",      "GL_INVALID_VALUE",
-                                                 "GL_INVALID_OPERATION", "GL_STACK_OVERFLOW",
-                                                 "GL_STACK_UNDERFLOW",   "GL_OUT_OF_MEMORY"};
 
 bool isIn(const std::vector<std::string>& names, const std::string& line) {
     return std::find(names.begin(), names.end(), line) != names.end();
@@ -307,7 +304,7 @@ void soak(const SoakedProgram& program) {
     EXPECT_FALSE(name.empty()) << "c printed no object name";
 
     for (const std::string& line : viewer.outputLines()) {
-        EXPECT_FALSE(isIn(GL_ERROR_NAMES, line)) << "named a GL error";
+        EXPECT_FALSE(namesGlError(line)) << "named a GL error";
     }
     x.key("Escape");
     EXPECT_EQ(viewer.waitForExit(ANSWER_TIMEOUT_MS), std::optional<int>(0));

@@ -27,9 +27,9 @@ struct PassCase {
 extern const PassCase PASS_CASES[4];
 std::ostream& operator<<(std::ostream& out, const PassCase& passes);
 
-// Draws the selected entry as a frame does (without the swap) and checks that the draw left the
-// attribute and matrix stacks, the model-view matrix, the enables it may touch and the error queue
-// as it found them.
+// Draws the selected entry as a frame does (without the swap) and checks that the draw left the GL
+// state (stacks, matrices, enables, modes; withoutDrawnValues) and the error queue as it found
+// them.
 Image drawCheckingBracket();
 
 // Runs a draw routine the same way.
