@@ -9,8 +9,6 @@
 #include "core/overlay.h"
 #include "core/overlay_text.h"
 #include "core/viewer_state.h"
-#include "editions/edition.h"
-#include "input/keyboard.h"
 
 namespace {
 
@@ -45,19 +43,6 @@ const OverlayStateCase STATE_CASES[] = {
     {"a lower detail", [] { viewer.detailLevel = 31; }, {{11, "Nivel de detalle: 31"}}},
 };
 
-void selectObject(const char* name) {
-    for (int i = 0; i < EDITION.objectCount; ++i) {
-        if (std::string(EDITION.catalogue[i].name) == name) {
-            viewer.currentObject = i;
-        }
-    }
-}
-
-void quietKey(unsigned char key) {
-    ConsoleCapture quiet;
-    onKey(key, 0, 0);
-}
-
 } // namespace
 
 using ColormatOverlay = ViewerTest;
@@ -78,7 +63,7 @@ TEST_F(ColormatOverlay, SaysWhatEachStateIsInTheConsolesWords) {
 // After a lit object set its own colour, the material keeps it while the current colour is back
 // at white: the overlay must leave both so.
 TEST_F(ColormatOverlay, InColourModeLeavesTheMaterialAndTheCurrentColourAsTheyWere) {
-    quietKey('m');
+    pressKey('m');
     for (const char* name : {"Teapot", "Rectangulo", "Cubo", "Plano Movil", "NurbsSurface"}) {
         SCOPED_TRACE(name);
         selectObject(name);
@@ -92,15 +77,15 @@ TEST_F(ColormatOverlay, InColourModeLeavesTheMaterialAndTheCurrentColourAsTheyWe
 TEST_F(ColormatOverlay, OffAgainGivesBackThePictureInBothModes) {
     for (bool colorMode : {false, true}) {
         if (colorMode) {
-            quietKey('m');
+            pressKey('m');
         }
         for (const char* name : {"Teapot", "Rectangulo", "Cubo", "Plano Movil"}) {
             SCOPED_TRACE(std::string(name) + (colorMode ? " in Color mode" : " in Material mode"));
             selectObject(name);
             drawSelectedObject();
             const std::vector<unsigned char> before = readImage();
-            quietKey('h');
-            quietKey('h');
+            pressKey('h');
+            pressKey('h');
             drawSelectedObject();
             EXPECT_TRUE(readImage() == before);
         }

@@ -4,7 +4,6 @@
 #include "support/gl_session.h"
 
 #include "core/frame_loop.h"
-#include "input/keyboard.h"
 #include "input/mouse.h"
 
 #include <GL/freeglut.h>
@@ -18,13 +17,6 @@ constexpr int SPECK_NOTCHES = 24; // each shrinks the view by e^(1/4): the teapo
 // The text is dark on a light panel over a light background: nothing else in an empty frame is.
 bool isDark(const Rgb& c) {
     return c.r < 100 && c.g < 100 && c.b < 100;
-}
-
-void pressKeys(const std::string& keys) {
-    ConsoleCapture quiet;
-    for (const char key : keys) {
-        onKey(static_cast<unsigned char>(key), 0, 0);
-    }
 }
 
 // The frame the viewer shows once these keys are pressed.

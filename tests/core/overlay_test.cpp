@@ -91,16 +91,6 @@ void expectPanelLighterThanTheBackground(const Image& with, const Image& without
     EXPECT_GE(with.at(x, panel.bottom).r, BACKGROUND.r + 10) << with.at(x, panel.bottom);
 }
 
-void quietReshape(int width, int height) {
-    ConsoleCapture quiet;
-    onReshape(width, height);
-}
-
-void quietKey(unsigned char key) {
-    ConsoleCapture quiet;
-    onKey(key, 0, 0);
-}
-
 } // namespace
 
 using Overlay = ViewerTest;
@@ -156,7 +146,7 @@ TEST_F(Overlay, ABigWindowGetsTheLargerFont) {
 TEST_F(Overlay, WithTheScissorTestOnItIsWholeAndDoesNotBuildUpOutsideTheRectangle) {
     const Image without = drawWithoutOverlay();
     const Image unscissored = drawWithOverlay();
-    quietKey('k');
+    pressKey('k');
     const OverlayLayout layout = currentLayout();
     Image with;
     for (int frame = 0; frame < 5; ++frame) {
@@ -185,14 +175,14 @@ TEST_F(Overlay, DrawingItLeavesTheGlStateAsItFoundIt) {
                          " after the keys \"" + keys + '"');
             quietReshape(size.width, size.height);
             for (const char* key = keys; *key != '\0'; ++key) {
-                quietKey(static_cast<unsigned char>(*key));
+                pressKey(static_cast<unsigned char>(*key));
             }
             drawSelectedObject();
             const GlStateSnapshot before = glStateSnapshot();
             drawOverlay();
             EXPECT_EQ(describeDifferences(before, glStateSnapshot()), "");
             for (const char* key = keys; *key != '\0'; ++key) {
-                quietKey(static_cast<unsigned char>(*key));
+                pressKey(static_cast<unsigned char>(*key));
             }
         }
     }
@@ -222,11 +212,11 @@ TEST_F(Overlay, OffAgainGivesBackThePictureTheSameStateDrawsWithoutIt) {
         setOpenGlDefaults();
         quietReshape(480, 360);
         for (const char* key = c.keys; *key != '\0'; ++key) {
-            quietKey(static_cast<unsigned char>(*key));
+            pressKey(static_cast<unsigned char>(*key));
         }
         const Image before = drawWithoutOverlay();
-        quietKey('h');
-        quietKey('h');
+        pressKey('h');
+        pressKey('h');
         const Image after = drawWithoutOverlay();
         if (c.exact) {
             EXPECT_EQ(pixelsDiffering(after, before, 0), 0);

@@ -18,11 +18,6 @@ void notch(int button) {
     onMouse(button, GLUT_UP, 200, 150);
 }
 
-// 2 / (half width at the near plane), which the zoom scales: see the mouse drag tests.
-double projectionScaleX() {
-    return glFloats(GL_PROJECTION_MATRIX, 16)[0];
-}
-
 } // namespace
 
 using Wheel = ViewerTest;

@@ -34,21 +34,6 @@ std::ostream& operator<<(std::ostream& out, const PassCase& passes) {
     return out << "filledFaces " << passes.filledFaces << ", showLines " << passes.showLines;
 }
 
-int catalogueIndex(const char* name) {
-    for (int i = 0; i < EDITION.objectCount; ++i) {
-        if (std::strcmp(EDITION.catalogue[i].name, name) == 0) {
-            return i;
-        }
-    }
-    return -1;
-}
-
-void selectObject(const char* name) {
-    const int index = catalogueIndex(name);
-    ASSERT_GE(index, 0) << "no catalogue entry " << name;
-    viewer.currentObject = index;
-}
-
 Image drawCheckingBracket(const std::function<void()>& draw) {
     EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR)) << "an error was queued before the draw";
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -129,11 +114,6 @@ Span drawnSpanOfRow(const Image& image, int y) {
 
 Span drawnSpanOfColumn(const Image& image, int x) {
     return drawnSpan(image.height, [&](int y) { return image.at(x, y); });
-}
-
-void pressKey(unsigned char key) {
-    ConsoleCapture quiet;
-    onKey(key, 0, 0);
 }
 
 Image drawTurned(const FacingTurn& turn) {

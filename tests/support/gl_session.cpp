@@ -4,6 +4,8 @@
 #include "core/frame_loop.h"
 #include "core/startup.h"
 #include "core/viewer_state.h"
+#include "editions/edition.h"
+#include "input/keyboard.h"
 #include "input/mouse.h"
 #include "objects/catalogue.h"
 #include "objects/objects.h"
@@ -11,6 +13,7 @@
 #include <GL/freeglut.h>
 #include <algorithm>
 #include <chrono>
+#include <cstring>
 #include <iostream>
 #include <thread>
 
@@ -242,6 +245,41 @@ std::vector<GLfloat> glFloats(GLenum pname, int count) {
         }
     }
     return ::testing::AssertionSuccess();
+}
+
+void pressKey(unsigned char key) {
+    ConsoleCapture quiet;
+    onKey(key, 0, 0);
+}
+
+void pressKeys(const std::string& keys) {
+    for (const char key : keys) {
+        pressKey(static_cast<unsigned char>(key));
+    }
+}
+
+void quietReshape(int width, int height) {
+    ConsoleCapture quiet;
+    onReshape(width, height);
+}
+
+int catalogueIndex(const char* name) {
+    for (int i = 0; i < EDITION.objectCount; ++i) {
+        if (std::strcmp(EDITION.catalogue[i].name, name) == 0) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+void selectObject(const char* name) {
+    const int index = catalogueIndex(name);
+    ASSERT_GE(index, 0) << "no catalogue entry " << name;
+    viewer.currentObject = index;
+}
+
+double projectionScaleX() {
+    return glFloats(GL_PROJECTION_MATRIX, 16)[0];
 }
 
 void pumpEvents(int rounds) {

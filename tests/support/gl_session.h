@@ -127,6 +127,20 @@ class ViewerTest : public ::testing::Test {
     void TearDown() override;
 };
 
+// Keys pressed in the viewer and reshapes as GLUT would call them, their reports kept off the test
+// output.
+void pressKey(unsigned char key);
+void pressKeys(const std::string& keys);
+void quietReshape(int width, int height);
+
+// Selects the catalogue entry with this display name, so that tests hold whatever else the
+// catalogue holds around it.
+void selectObject(const char* name);
+int catalogueIndex(const char* name); // -1 when the edition has no such entry
+
+// The projection's horizontal scale, which the zoom multiplies.
+double projectionScaleX();
+
 // Lets freeglut handle pending window events (reshapes, exposes).
 void pumpEvents(int rounds = 5);
 
