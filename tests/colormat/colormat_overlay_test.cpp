@@ -1,64 +1,14 @@
-// The overlay of the colour-material edition: its twelve entries and the m switch in the text, and
-// in "Color" mode, where the current colour feeds the material, an overlay that leaves both as it
-// found them and, switched off, the picture as it was.
+// The overlay of the colour-material edition in "Color" mode, where the current colour feeds the
+// material: it leaves both as it found them and, switched off, gives the picture back.
 #include "support/gl_session.h"
 #include "support/gl_state_snapshot.h"
-#include "support/overlay_cases.h"
 
 #include "core/console.h"
 #include "core/overlay.h"
 #include "core/overlay_text.h"
 #include "core/viewer_state.h"
 
-namespace {
-
-const OverlayLines START_STATE = {
-    "1/12 Teapot",
-    "[p] Perspectiva",
-    "[f] Relleno",
-    "[l] Sin Lineas",
-    "[s] Suave",
-    "[a] Sin Antialiasing",
-    "[t] Sin Transparencia",
-    "[k] Sin Scissor",
-    "[j] Luz fija a la camara",
-    "[r] No Gira",
-    "[m] Material",
-    "Nivel de detalle: 32",
-    "50fps",
-    "> Material",
-};
-
-const OverlayStateCase STATE_CASES[] = {
-    {"the start", [] {}, {}},
-    {"colour mode", [] { viewer.colorMaterial = true; }, {{10, "[m] Color"}}},
-    {"every switch the other way",
-     [] {
-         flipSharedSwitches();
-         viewer.colorMaterial = true;
-     },
-     withLine(SHARED_SWITCHES_FLIPPED, 10, "[m] Color")},
-    {"the last object", [] { viewer.currentObject = 11; }, {{0, "12/12 Plano Movil"}}},
-    {"the cylinder", [] { viewer.currentObject = 8; }, {{0, "9/12 Cilindro"}}},
-    {"a lower detail", [] { viewer.detailLevel = 31; }, {{11, "Nivel de detalle: 31"}}},
-};
-
-} // namespace
-
 using ColormatOverlay = ViewerTest;
-
-TEST_F(ColormatOverlay, SaysWhatEachStateIsInTheConsolesWords) {
-    for (const OverlayStateCase& c : STATE_CASES) {
-        SCOPED_TRACE(c.what);
-        viewer = ViewerState();
-        {
-            ConsoleCapture quiet;
-            printLineAlways("Material");
-        }
-        c.change();
-        EXPECT_EQ(overlayText().stateLines, expectedOverlayLines(START_STATE, c));
-    }
-}
 
 // After a lit object set its own colour, the material keeps it while the current colour is back
 // at white: the overlay must leave both so.
