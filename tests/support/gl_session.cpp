@@ -289,6 +289,10 @@ void pumpEvents(int rounds) {
 }
 
 void ViewerTest::SetUp() {
+    resetViewer();
+}
+
+void resetViewer() {
     while (glGetError() != GL_NO_ERROR) {
     }
     viewer = ViewerState();

@@ -119,8 +119,11 @@ struct MenuEntryAdded {
 };
 const std::vector<MenuEntryAdded>& menuEntriesAdded();
 
-// Resets the viewer state, the GL start-up state and the window to 480 x 360 before each test and
-// fails a test that leaves a GL error in the queue.
+// The viewer state, the GL start-up state and the window (480 x 360) as at start-up, the spy's
+// counts at zero.
+void resetViewer();
+
+// Resets the viewer before each test and fails a test that leaves a GL error in the queue.
 class ViewerTest : public ::testing::Test {
   protected:
     void SetUp() override;
