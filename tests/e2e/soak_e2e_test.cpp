@@ -4,6 +4,7 @@
 // Afterwards it still answers, has named no GL error, has not grown while the same input was
 // repeated once more and exits cleanly.
 // VISTAL_SOAK_SECONDS sets the time per program; VISTAL_SOAK_SEED replays the seed a run printed.
+#include "support/catalogue_names.h"
 #include "support/gl_error_names.h"
 #include "support/proc_status.h"
 #include "support/x_session.h"
@@ -47,7 +48,7 @@ constexpr int WHEEL_DOWN = 5;
 struct SoakedProgram {
     const char* path;
     std::vector<std::string> extraSwitchKeys;
-    int objectCount;
+    const std::vector<std::string>& objectNames;
     int defaultDetailLevel;
 };
 
@@ -57,10 +58,6 @@ const std::vector<std::string> SWITCH_KEYS = {"p", "r", "l", "f", "s", "a",
                                               "t", "j", "i", "k", "h"};
 const std::vector<std::string> STEP_KEYS = {"c", "KP_Add", "KP_Subtract"};
 const std::vector<std::string> SPECIAL_KEYS = {"Up", "Down", "Left", "Right", "Prior", "Next"};
-
-const std::vector<std::string> OBJECT_NAMES = {
-    "Teapot", "BezierSurface", "NurbsSurface", "BezierCurve", "ColorCube", "Dedo",       "Esfera",
-    "Disco",  "Cono",          "Cilindro",     "Rectangulo",  "Cubo",      "Plano Movil"};
 
 bool isIn(const std::vector<std::string>& names, const std::string& line) {
     return std::find(names.begin(), names.end(), line) != names.end();
@@ -188,7 +185,7 @@ class RandomInput {
     }
 
     void track(const std::string& key) {
-        const int count = program_.objectCount;
+        const int count = int(program_.objectNames.size());
         if (key == "KP_Add") {
             ++state_.detailLevel;
         } else if (key == "KP_Subtract") {
@@ -300,7 +297,7 @@ void soak(const SoakedProgram& program) {
         ASSERT_EQ(pressAndAwait(x, viewer, "i", isInfoAck), "Info");
     }
     const std::string name = pressAndAwait(
-        x, viewer, "c", [](const std::string& line) { return isIn(OBJECT_NAMES, line); });
+        x, viewer, "c", [&](const std::string& line) { return isIn(program.objectNames, line); });
     EXPECT_FALSE(name.empty()) << "c printed no object name";
 
     for (const std::string& line : viewer.outputLines()) {
@@ -314,9 +311,9 @@ void soak(const SoakedProgram& program) {
 } // namespace
 
 TEST(Soak, VistalSurvivesRandomInput) {
-    soak({VISTAL_PROGRAM, {}, 13, 16});
+    soak({VISTAL_PROGRAM, {}, VISTAL_OBJECT_NAMES, 16});
 }
 
 TEST(Soak, ColormatSurvivesRandomInput) {
-    soak({VISTAL_COLORMAT_PROGRAM, {"m"}, 12, 32});
+    soak({VISTAL_COLORMAT_PROGRAM, {"m"}, COLORMAT_OBJECT_NAMES, 32});
 }
