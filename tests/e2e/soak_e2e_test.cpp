@@ -165,11 +165,11 @@ class RandomInput {
     void resizeTo(int width, int height) {
         width_ = width;
         height_ = height;
+        // The server has resized the window when this returns, and the viewer gets its reshape
+        // before any input sent after it.
         x_.resize(window_, width, height);
-        sleepMs(60);
         // The keyboard focus follows the pointer: keep it inside the window.
         x_.moveTo(window_, width_ / 2, height_ / 2);
-        sleepMs(20);
     }
 
   private:
