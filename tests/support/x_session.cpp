@@ -395,19 +395,23 @@ int XSession::menuEntryHeight(const Geometry& menu, int entryCount) {
 
 // freeglut highlights the entry under the pointer once it has seen the pointer's motion over the
 // menu, and a click picks the highlighted entry: the click waits for the highlight, white from
-// the menu's border to the entry's text.
+// the menu's border to the entry's text. A menu drawn for the first time may miss a motion that
+// came before it was drawn, so the pointer moves by a pixel within the entry until it shows.
 bool XSession::pickMenuEntry(Window menu, int entry, int entryCount,
                              const std::vector<std::string>& held) {
     const Geometry g = geometry(menu);
     const int height = menuEntryHeight(g, entryCount);
     const int middle = MENU_BORDER + height * entry + height / 2;
-    moveTo(menu, g.width / 2, middle);
+    const auto highlighted = [&] {
+        const WindowRgb c = pixel(menu, 2 * MENU_BORDER, middle);
+        return c.r == 255 && c.g == 255 && c.b == 255;
+    };
     const auto start = Clock::now();
-    for (WindowRgb c = pixel(menu, 2 * MENU_BORDER, middle); c.r != 255 || c.g != 255 || c.b != 255;
-         c = pixel(menu, 2 * MENU_BORDER, middle)) {
+    for (int step = 0; !highlighted(); ++step) {
         if (msSince(start) > 3000) {
             return false;
         }
+        moveTo(menu, g.width / 2 + step % 2, middle);
         sleepMs(10);
     }
     pressKeys(held);
