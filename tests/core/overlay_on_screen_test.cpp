@@ -4,14 +4,11 @@
 #include "support/gl_session.h"
 
 #include "core/frame_loop.h"
-#include "input/mouse.h"
 
-#include <GL/freeglut.h>
 #include <string>
 
 namespace {
 
-constexpr int WHEEL_DOWN = 4;     // freeglut's button for a notch towards the user
 constexpr int SPECK_NOTCHES = 24; // each shrinks the view by e^(1/4): the teapot a few pixels wide
 
 // The text is dark on a light panel over a light background: nothing else in an empty frame is.
@@ -42,13 +39,6 @@ Rectangle scissorRectangle(const Image& frame) {
 
 using OverlayOnScreen = ViewerTest;
 
-void wheelNotchesDown(int notches) {
-    for (int i = 0; i < notches; ++i) {
-        onMouse(WHEEL_DOWN, GLUT_DOWN, 240, 180);
-        onMouse(WHEEL_DOWN, GLUT_UP, 240, 180);
-    }
-}
-
 // In the orthographic view the teapot's front reaches nearer than the overlay's plane: drawn with
 // the depth test on, the overlay's text would be cut where the teapot lies under it. The text is
 // found over a teapot zoomed out to a speck; with reporting off, nothing that follows changes it.
@@ -56,7 +46,9 @@ TEST_F(OverlayOnScreen, InTheOrthographicViewTheObjectCutsNoTextPixel) {
     recordShownFrames();
     const Image teapot = frameAfterKeys("pi");
     const Image textOverTeapot = frameAfterKeys("h");
-    wheelNotchesDown(SPECK_NOTCHES);
+    for (int i = 0; i < SPECK_NOTCHES; ++i) {
+        wheelNotch(WHEEL_DOWN);
+    }
     const Image textAlone = frameAfterKeys("");
     const Image speckAlone = frameAfterKeys("h");
     int textPixels = 0, overTheTeapot = 0, cut = 0;

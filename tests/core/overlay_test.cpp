@@ -268,11 +268,7 @@ const Input INPUTS[] = {
      },
      [] { onMouse(GLUT_LEFT_BUTTON, GLUT_UP, 100, 100); }},
     {"ADrag", pressAndHold, [] { onMotion(130, 90); }},
-    {"AWheelNotch", [] {},
-     [] {
-         onMouse(3, GLUT_DOWN, 100, 100);
-         onMouse(3, GLUT_UP, 100, 100);
-     }},
+    {"AWheelNotch", [] {}, [] { wheelNotch(WHEEL_UP); }},
     {"AReshape", [] {}, [] { onReshape(400, 300); }},
     // The frame names the error on the console, and the overlay repeats that line in the same
     // frame.

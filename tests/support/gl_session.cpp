@@ -263,6 +263,11 @@ void quietReshape(int width, int height) {
     onReshape(width, height);
 }
 
+void wheelNotch(int button) {
+    onMouse(button, GLUT_DOWN, 200, 150);
+    onMouse(button, GLUT_UP, 200, 150);
+}
+
 int catalogueIndex(const char* name) {
     for (int i = 0; i < EDITION.objectCount; ++i) {
         if (std::strcmp(EDITION.catalogue[i].name, name) == 0) {

@@ -136,6 +136,12 @@ void pressKey(unsigned char key);
 void pressKeys(const std::string& keys);
 void quietReshape(int width, int height);
 
+// A wheel notch as freeglut reports it without a wheel callback: a press and a release of
+// button 3 (up, away from the user) or 4 (down).
+constexpr int WHEEL_UP = 3;
+constexpr int WHEEL_DOWN = 4;
+void wheelNotch(int button);
+
 // Selects the catalogue entry with this display name, so that tests hold whatever else the
 // catalogue holds around it.
 void selectObject(const char* name);
