@@ -11,7 +11,6 @@ constexpr int PERSPECTIVE_ENTRY = 0; // counted from 0, in menu order
 constexpr int PAGE_UP_ENTRY = 15;
 constexpr int PAGE_DOWN_ENTRY = 16;
 constexpr int EXIT_ENTRY = 20;
-constexpr size_t STARTUP_LINES = 20; // the capability report and the first reshape
 
 } // namespace
 
@@ -103,8 +102,7 @@ TEST(InputEndToEnd, MenuIsTwentyOneEntriesTallAndItsPerspectiveAndFrameRateEntri
     ASSERT_TRUE(viewer.waitForOutput("\n100fps\n50fps\n"));
     ASSERT_TRUE(x.chooseMenuEntry(window, PAGE_DOWN_ENTRY, MENU_ENTRIES));
     ASSERT_TRUE(viewer.waitForOutput("\n50fps\n20fps\n"));
-    const std::vector<std::string> lines = viewer.outputLines();
-    EXPECT_EQ(std::vector<std::string>(lines.begin() + STARTUP_LINES, lines.end()),
+    EXPECT_EQ(linesAfterStart(viewer),
               (std::vector<std::string>{"Ortogonal", "100fps", "50fps", "20fps"}));
     EXPECT_TRUE(viewer.running());
     EXPECT_EQ(viewer.errors(), "");

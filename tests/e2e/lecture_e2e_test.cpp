@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr size_t STARTUP_LINES = 20; // the capability report and the first reshape
 // The screen of the test's X server (tests/support/with_x_server.sh).
 constexpr int SCREEN_WIDTH = 1280;
 constexpr int SCREEN_HEIGHT = 1024;
@@ -35,11 +34,6 @@ int drawnWidth(const Picture& picture, int width) {
 // black) and something else besides.
 bool firstFrameShown(const Picture& picture) {
     return isBackground(pixelOf(picture, 480, 0, 0)) && drawnWidth(picture, 480) > 0;
-}
-
-std::vector<std::string> linesAfterStart(ViewerProcess& viewer) {
-    const std::vector<std::string> lines = viewer.outputLines();
-    return {lines.begin() + std::min(lines.size(), STARTUP_LINES), lines.end()};
 }
 
 // Pixels that differ between two pictures of a window this wide, counted right of column `x0`.

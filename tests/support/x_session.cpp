@@ -481,6 +481,11 @@ int pixelsChanged(const std::vector<unsigned char>& a, const std::vector<unsigne
            << int(expected[at + 1]) << ", " << int(expected[at + 2]) << ") was expected";
 }
 
+std::vector<std::string> linesAfterStart(ViewerProcess& viewer) {
+    const std::vector<std::string> lines = viewer.outputLines();
+    return {lines.begin() + long(std::min(lines.size(), STARTUP_LINES)), lines.end()};
+}
+
 Window startViewer(XSession& x, ViewerProcess& viewer, const std::string& reshape) {
     const Window window = x.waitForViewer();
     if (window == 0 || !viewer.waitForOutput(reshape)) {

@@ -129,6 +129,11 @@ int pixelsChanged(const std::vector<unsigned char>& a, const std::vector<unsigne
 ::testing::AssertionResult samePicture(const std::vector<unsigned char>& actual,
                                        const std::vector<unsigned char>& expected, int width);
 
+// What a program prints before any input: the capability report and the first reshape.
+constexpr size_t STARTUP_LINES = 20;
+// The console lines printed after those.
+std::vector<std::string> linesAfterStart(ViewerProcess& viewer);
+
 // Waits for the viewer's window and its first reshape, `reshape` (a whole line); the pointer is
 // left in the window. The window, or 0 when either did not come.
 Window startViewer(XSession& x, ViewerProcess& viewer,
