@@ -4,9 +4,8 @@
 #include "support/gl_state_snapshot.h"
 
 #include "core/console.h"
-#include "core/overlay.h"
-#include "core/overlay_text.h"
 #include "core/viewer_state.h"
+#include "overlays/overlay.h"
 
 using ColormatOverlay = ViewerTest;
 

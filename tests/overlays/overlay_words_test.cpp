@@ -4,10 +4,10 @@
 #include "support/gl_session.h"
 
 #include "core/console.h"
-#include "core/overlay_text.h"
 #include "core/viewer_state.h"
 #include "editions/edition.h"
 #include "input/mouse.h"
+#include "overlays/overlay_text.h"
 
 #include <GL/freeglut.h>
 #include <algorithm>
