@@ -27,7 +27,7 @@ cmake --build build-tests-asan -j"$jobs"
 build_programs_with() {
     cmake -S . -B "$1" -DCMAKE_CXX_COMPILER="$2" -DCMAKE_BUILD_TYPE=Release -DVISTAL_WERROR=ON \
         -DVISTAL_TESTS=OFF >/dev/null
-    cmake --build "$1" -j"$jobs" --target vistal vistal_colormat
+    cmake --build "$1" -j"$jobs" --target viewer_programs
 }
 build_programs_with build-gcc11 g++-11
 build_programs_with build-clang14 clang++-14
