@@ -80,6 +80,7 @@ class XSession {
     Geometry geometry(Window window);
 
     // Keys by X keysym name ("Escape", "F4", "Up", "l"), modifiers by keysym ("Shift_L", "Alt_L").
+    // Each returns once the server has the input, not once the program has handled it.
     void key(const std::string& keysym, const std::vector<std::string>& modifiers = {});
     void pressKeys(const std::vector<std::string>& keysyms);
     void releaseKeys(const std::vector<std::string>& keysyms);
@@ -150,7 +151,9 @@ Window startViewer(XSession& x, ViewerProcess& viewer,
                    const std::string& reshape = "reshape: 480x360\n");
 
 // X delivers a window's events in order: once the echo of `key` is on the console, everything
-// sent before it has been handled, and all that it printed is out.
+// sent before it has been handled, and all that it printed is out. That holds for an echo that
+// nothing sent before prints as well: input is not paced, and the program may still be working
+// through it.
 ::testing::AssertionResult keyEchoes(XSession& x, ViewerProcess& viewer, const std::string& key,
                                      const std::string& echo, int timeoutMs = 5000);
 
