@@ -3,9 +3,11 @@
 #include "core/camera.h"
 #include "core/console.h"
 #include "core/event_wait.h"
+#include "core/gl_settings.h"
 #include "core/viewer_state.h"
 #include "editions/edition.h"
 #include "objects/catalogue.h"
+#include "overlays/calls_panel.h"
 #include "overlays/overlay.h"
 
 #include <GL/freeglut.h>
@@ -102,6 +104,9 @@ void drawFrame() {
         drainGlErrorsIfReported();
         drawOverlay();
     }
+    if (viewer.showCalls) {
+        drawCallsPanel();
+    }
 }
 
 void presentFrame() {
@@ -131,7 +136,8 @@ void applyScissorRectangleAfterReshape(int width, int height) {
     // One full frame first, so that the area outside the rectangle is not left stale.
     renderFrame();
     glEnable(GL_SCISSOR_TEST);
-    glScissor(width / 4, height / 4, width / 2, height / 2);
+    const ScissorBox box = scissorBox(width, height);
+    glScissor(box.x, box.y, box.width, box.height);
 }
 
 // True when the frame may be drawn now; otherwise waits towards its due time.

@@ -1,4 +1,4 @@
-// Real X input on both programs for the lecture hall: the overlay's key, the mouse wheel, a window
+// Real X input on both programs for the lecture hall: the overlays' keys, the mouse wheel, a window
 // of the size and place asked for with -geometry, and the full-screen key.
 #include "support/x_session.h"
 
@@ -36,16 +36,20 @@ bool firstFrameShown(const Picture& picture) {
     return isBackground(pixelOf(picture, 480, 0, 0)) && drawnWidth(picture, 480) > 0;
 }
 
-// Pixels that differ between two pictures of a window this wide, counted right of column `x0`.
-int changedRightOf(const Picture& a, const Picture& b, int width, int x0) {
+// Pixels that differ between two pictures of a window this wide, counted in columns x0 to x1.
+int changedBetween(const Picture& a, const Picture& b, int width, int x0, int x1) {
     int changed = 0;
     for (size_t i = 0; i + 2 < std::min(a.size(), b.size()); i += 3) {
         const int x = int((i / 3) % size_t(width));
-        if (x >= x0 && (a[i] != b[i] || a[i + 1] != b[i + 1] || a[i + 2] != b[i + 2])) {
+        if (x >= x0 && x < x1 && (a[i] != b[i] || a[i + 1] != b[i + 1] || a[i + 2] != b[i + 2])) {
             ++changed;
         }
     }
     return changed;
+}
+
+int changedRightOf(const Picture& a, const Picture& b, int width, int x0) {
+    return changedBetween(a, b, width, x0, width);
 }
 
 } // namespace
@@ -71,6 +75,33 @@ TEST(LectureEndToEnd, HShowsTheOverlayInTheTopLeftCornerAndTakesItAwayAgain) {
         EXPECT_EQ(pixelsChanged(start, gone), 0)
             << "off again, the picture is the one of the start";
         EXPECT_EQ(linesAfterStart(viewer), (std::vector<std::string>{"Ayuda", "Sin Ayuda"}));
+        x.key("Escape");
+        EXPECT_EQ(viewer.waitForExit(), 0);
+        EXPECT_EQ(viewer.errors(), "");
+    }
+}
+
+TEST(LectureEndToEnd, GShowsTheCallsInTheRightPartAndTakesThemAwayAgain) {
+    XSession x;
+    for (const char* program : PROGRAMS) {
+        SCOPED_TRACE(program);
+        ViewerProcess viewer(program);
+        const Window window = startViewer(x, viewer, "reshape: 480x360\n");
+        ASSERT_NE(window, 0u);
+        const Picture start = x.waitForPicture(window, firstFrameShown);
+        x.key("g");
+        ASSERT_TRUE(viewer.waitForOutput("\nLlamadas\n"));
+        const Picture shown = x.waitForPicture(
+            window, [&](const Picture& p) { return pixelsChanged(start, p) > 5000; });
+        EXPECT_GT(pixelsChanged(start, shown), 5000) << "the panel shows";
+        EXPECT_EQ(changedBetween(start, shown, 480, 0, 120), 0) << "right of the window's quarter";
+        x.key("g", {"Shift_L"});
+        ASSERT_TRUE(viewer.waitForOutput("\nSin Llamadas\n"));
+        const Picture gone = x.waitForPicture(
+            window, [&](const Picture& p) { return pixelsChanged(start, p) == 0; });
+        EXPECT_EQ(pixelsChanged(start, gone), 0)
+            << "off again, the picture is the one of the start";
+        EXPECT_EQ(linesAfterStart(viewer), (std::vector<std::string>{"Llamadas", "Sin Llamadas"}));
         x.key("Escape");
         EXPECT_EQ(viewer.waitForExit(), 0);
         EXPECT_EQ(viewer.errors(), "");

@@ -1,5 +1,5 @@
 // Each program under seeded random input from the real X server for a bounded time: command keys
-// (not the exits; the overlay's among them), arrows, page keys, wheel notches, left drags, Shift
+// (not the exits; the overlays' among them), arrows, page keys, wheel notches, left drags, Shift
 // drags and resizes down to 1 x 1 and back.
 // Afterwards it still answers, has named no GL error, has not grown while the same input was
 // repeated once more and exits cleanly.
@@ -57,7 +57,7 @@ struct SoakedProgram {
 // The command keys by keysym, the exits left out; '+' and '-' come from the keypad, which needs
 // no Shift.
 const std::vector<std::string> SWITCH_KEYS = {"p", "r", "l", "f", "s", "a",
-                                              "t", "j", "i", "k", "h"};
+                                              "t", "j", "i", "k", "h", "g"};
 const std::vector<std::string> STEP_KEYS = {"c", "KP_Add", "KP_Subtract"};
 const std::vector<std::string> SPECIAL_KEYS = {"Up", "Down", "Left", "Right", "Prior", "Next"};
 
