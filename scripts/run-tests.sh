@@ -30,7 +30,7 @@ build_programs_with() {
     shift 2
     cmake -S . -B "$build_dir" -DCMAKE_CXX_COMPILER="$compiler" -DCMAKE_BUILD_TYPE=Release \
         -DVISTAL_WERROR=ON -DVISTAL_TESTS=OFF "$@" >/dev/null
-    cmake --build "$build_dir" -j"$jobs" --target vistal vistal_colormat
+    cmake --build "$build_dir" -j"$jobs" --target viewer_programs
 }
 build_programs_with build-gcc11 g++-11
 # clang also builds the -geometry parser's fuzzer (libFuzzer is clang's), run below.

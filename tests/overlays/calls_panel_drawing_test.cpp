@@ -19,17 +19,6 @@
 
 namespace {
 
-Image shownPicture;
-
-void keepShownPicture() {
-    shownPicture = readScreen();
-}
-
-void quietReshape(int width, int height) {
-    ConsoleCapture quiet;
-    onReshape(width, height);
-}
-
 bool empty(const OverlayBox& box) {
     return box.left >= box.right || box.bottom >= box.top;
 }
@@ -126,7 +115,7 @@ TEST_F(CallsPanelDrawing, DrawnBesideTheOverlayItLeavesTheOverlayAsItIsAlone) {
 
 TEST_F(CallsPanelDrawing, WithTheScissorTestOnItIsWholeAndOffItLeavesNoTrace) {
     ConsoleCapture quiet;
-    glutSpy.beforeSwap = keepShownPicture;
+    recordShownFrames();
     onKey('k', 0, 0);
     onKey('g', 0, 0);
     // The panel's top-right corner lies outside the scissor rectangle, in the window's middle.
@@ -134,26 +123,26 @@ TEST_F(CallsPanelDrawing, WithTheScissorTestOnItIsWholeAndOffItLeavesNoTrace) {
     int textOutside = 0;
     for (int y = 3 * 360 / 4; y < layout.panel.top; ++y) {
         for (int x = layout.panel.left; x < layout.panel.right; ++x) {
-            textOutside += isText(shownPicture.at(x, y)) ? 1 : 0;
+            textOutside += isText(lastShownFrame().at(x, y)) ? 1 : 0;
         }
     }
     EXPECT_GE(textOutside, 100) << "the calls above the scissor rectangle";
     onKey('l', 0, 0);
     onKey('g', 0, 0);
-    const Image afterwards = shownPicture;
+    const Image afterwards = lastShownFrame();
     onKey('k', 0, 0); // a whole frame without the scissor test
-    EXPECT_TRUE(sameImage(afterwards, shownPicture));
+    EXPECT_TRUE(sameImage(afterwards, lastShownFrame()));
 }
 
 TEST_F(CallsPanelDrawing, OffAgainGivesBackThePictureTheSameStateDrawsWithoutIt) {
     ConsoleCapture quiet;
-    glutSpy.beforeSwap = keepShownPicture;
+    recordShownFrames();
     onKey('l', 0, 0);
-    const Image before = shownPicture;
+    const Image before = lastShownFrame();
     onKey('g', 0, 0);
-    EXPECT_FALSE(sameImage(shownPicture, before)) << "the panel was shown";
+    EXPECT_FALSE(sameImage(lastShownFrame(), before)) << "the panel was shown";
     onKey('g', 0, 0);
-    EXPECT_TRUE(sameImage(shownPicture, before));
+    EXPECT_TRUE(sameImage(lastShownFrame(), before));
 }
 
 TEST_F(CallsPanelDrawing, DrawingItLeavesTheGlStateAsItFoundIt) {
@@ -174,14 +163,6 @@ TEST_F(CallsPanelDrawing, DrawingItLeavesTheGlStateAsItFoundIt) {
 }
 
 namespace {
-
-// Runs the display callback if a redisplay was posted, as GLUT does once the callback returns.
-void displayIfPosted() {
-    if (glutSpy.redisplays != 0) {
-        glutSpy.redisplays = 0;
-        renderFrame();
-    }
-}
 
 int menuValue(const std::string& label) {
     for (const MenuEntryAdded& entry : menuEntriesAdded()) {
@@ -227,15 +208,15 @@ TEST_F(CallsPanelDrawing, ShowsTheCallsOfTheNewStateAtOnceAfterEveryInput) {
         SCOPED_TRACE(input.name);
         SetUp();
         ConsoleCapture quiet;
-        glutSpy.beforeSwap = keepShownPicture;
+        recordShownFrames();
         onKey('g', 0, 0);
         const CallLines before = callsPanelLines();
         glutSpy.redisplays = 0;
         input.act();
         displayIfPosted();
         EXPECT_NE(callsPanelLines(), before) << "the input changes a call";
-        const Image shown = shownPicture;
+        const Image shown = lastShownFrame();
         renderFrame();
-        EXPECT_TRUE(sameImage(shown, shownPicture));
+        EXPECT_TRUE(sameImage(shown, lastShownFrame()));
     }
 }
