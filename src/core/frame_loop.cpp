@@ -3,12 +3,16 @@
 #include "core/camera.h"
 #include "core/console.h"
 #include "core/event_wait.h"
+#include "core/gl_settings.h"
 #include "core/viewer_state.h"
+#include "core/window_geometry.h"
+#include "core/x11_window.h"
 #include "editions/edition.h"
 #include "objects/catalogue.h"
-#include "overlays/overlay.h"
+#include "overlays/overlays.h"
 
 #include <GL/freeglut.h>
+#include <cstdlib>
 
 namespace {
 
@@ -30,6 +34,7 @@ int accumulatedFrameMs = 0;
 int framesCounted = 0;
 
 bool idleRegistered = false; // onIdle is GLUT's idle callback now
+bool shrinking = false;      // the window was asked to shrink to what the GL can draw
 
 struct GlErrorName {
     GLenum code;
@@ -94,11 +99,90 @@ bool pacedFrameDue() {
     return true;
 }
 
+// A window destroyed by another client ends the program as the window manager's close does. A
+// frame already on its way to the window when it went says so by an X error.
+void endIfWindowDestroyed() {
+    if (windowDestroyed()) {
+        std::exit(0);
+    }
+}
+
+// Nothing is drawn while the window has no area, nor while it is larger than the GL can draw.
+bool windowDrawable() {
+    return viewer.windowActive && !shrinking;
+}
+
+// A frame with the scissor test on leaves the window outside the rectangle as it was. When an
+// overlay is to look different there, the frame covers the whole window, the object under the
+// panels included; it says so, for the scissor test to come back on after the swap.
+bool drawFrame() {
+    const bool wholeWindow = glIsEnabled(GL_SCISSOR_TEST) == GL_TRUE && overlaysChangedSinceShown();
+    if (wholeWindow) {
+        glDisable(GL_SCISSOR_TEST);
+    }
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    showObject(0);
+    if (viewer.showOverlay) {
+        // The overlay repeats the console's last line: the errors of this frame are named first.
+        drainGlErrorsIfReported();
+    }
+    drawOverlays();
+    return wholeWindow;
+}
+
+void presentFrame(bool wholeWindow) {
+    glutSwapBuffers();
+    if (wholeWindow) {
+        glEnable(GL_SCISSOR_TEST);
+    }
+    drainGlErrorsIfReported();
+}
+
+// After a swap GL leaves the back buffer undefined, and the front buffer of a double-buffered
+// window need not hold what the screen shows: the frame is read from the back buffer before its
+// swap. Rows of three bytes, packed tight.
+FramePixels readBackBuffer() {
+    FramePixels frame;
+    frame.width = viewer.windowWidth;
+    frame.height = viewer.windowHeight;
+    frame.rgb.resize(size_t(frame.width) * size_t(frame.height) * 3);
+    glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
+    glPushAttrib(GL_PIXEL_MODE_BIT);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadBuffer(GL_BACK);
+    glReadPixels(0, 0, frame.width, frame.height, GL_RGB, GL_UNSIGNED_BYTE, frame.rgb.data());
+    glPopAttrib();
+    glPopClientAttrib();
+    return frame;
+}
+
 void applyScissorRectangleAfterReshape(int width, int height) {
     // One full frame first, so that the area outside the rectangle is not left stale.
     renderFrame();
     glEnable(GL_SCISSOR_TEST);
-    glScissor(width / 4, height / 4, width / 2, height / 2);
+    const ScissorBox box = scissorBox(width, height);
+    glScissor(box.x, box.y, box.width, box.height);
+}
+
+// True when the frame may be drawn now; otherwise waits towards its due time.
+bool frameMayBeDrawn() {
+    if (viewer.frameIntervalMs == UNPACED_INTERVAL_MS) {
+        // Unpaced frames are neither timed nor counted: like frames after a pause, the paced ones
+        // that follow are timed from their return, not from the last paced frame before them.
+        clockStarted = false;
+        return true;
+    }
+    if (!clockStarted) {
+        clockStarted = true;
+        lastFrameTime = readClockMs();
+    }
+    if (pacedFrameDue()) {
+        return true;
+    }
+    // GLUT calls again at once, so the wait is here: until the frame is due, or until input
+    // arrives, which GLUT then handles before the next call.
+    waitUntilDueOrInput(lastFrameTime + viewer.frameIntervalMs);
+    return false;
 }
 
 } // namespace
@@ -129,37 +213,27 @@ void resetFrameLoop() {
 }
 
 void renderFrame() {
-    if (!viewer.windowActive) {
+    endIfWindowDestroyed();
+    if (!windowDrawable()) {
         return;
     }
-    // A frame with the scissor test on leaves the window outside the rectangle as it was. When
-    // the overlay is to look different there, this frame covers the whole window, the object
-    // under the panels included.
-    const bool wholeWindow = glIsEnabled(GL_SCISSOR_TEST) == GL_TRUE && overlaysChangedSinceShown();
-    if (wholeWindow) {
-        glDisable(GL_SCISSOR_TEST);
+    presentFrame(drawFrame());
+}
+
+FramePixels renderFrameAndRead() {
+    FramePixels frame;
+    endIfWindowDestroyed();
+    if (!windowDrawable()) {
+        return frame;
     }
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    showObject(0);
-    // The overlay repeats the console's last line: the errors of this frame are named first.
-    drainGlErrorsIfReported();
-    drawOverlays();
-    glutSwapBuffers();
-    if (wholeWindow) {
-        glEnable(GL_SCISSOR_TEST);
-    }
-    drainGlErrorsIfReported();
+    const bool wholeWindow = drawFrame();
+    frame = readBackBuffer();
+    presentFrame(wholeWindow);
+    return frame;
 }
 
 void onIdle() {
-    if (!clockStarted) {
-        clockStarted = true;
-        lastFrameTime = readClockMs();
-    }
-    if (viewer.frameIntervalMs != UNPACED_INTERVAL_MS && !pacedFrameDue()) {
-        // GLUT calls again at once, so the wait is here: until the frame is due, or until input
-        // arrives, which GLUT then handles before the next call.
-        waitUntilDueOrInput(lastFrameTime + viewer.frameIntervalMs);
+    if (!frameMayBeDrawn()) {
         return;
     }
     if (viewer.autoSpin) {
@@ -173,7 +247,26 @@ void onIdle() {
     }
 }
 
+namespace {
+
+// A window larger than X and the GL can draw (a resize by hand or by another program) is asked
+// to shrink to the largest size they can. Until it has, nothing is drawn into it, since the GL
+// would draw past what it can hold, and nothing is reported: the next reshape reports the size.
+bool shrinkIfTooLarge(int width, int height) {
+    const WindowSize drawable = drawableWindowSize({width, height});
+    shrinking = drawable != WindowSize{width, height};
+    if (shrinking) {
+        glutReshapeWindow(drawable.width, drawable.height);
+    }
+    return shrinking;
+}
+
+} // namespace
+
 void onReshape(int width, int height) {
+    if (shrinkIfTooLarge(width, height)) {
+        return;
+    }
     viewer.windowWidth = width;
     viewer.windowHeight = height;
     printLine("reshape: ", width, "x", height);
@@ -193,5 +286,13 @@ void onReshape(int width, int height) {
     applyView();
     if (viewer.scissorTest) {
         applyScissorRectangleAfterReshape(width, height);
+    }
+}
+
+// A window that another client destroys is first reported as hidden, as a minimised one is.
+void onWindowStatus(int state) {
+    if (state == GLUT_HIDDEN) {
+        askWhetherWindowExists();
+        endIfWindowDestroyed();
     }
 }

@@ -1,9 +1,22 @@
-// The display, idle and reshape callbacks that drive the frames.
+// The display, idle, reshape and window-status callbacks that drive the frames.
 #pragma once
 
+#include <vector>
+
+// One frame as the window shows it: RGB bytes, rows from the bottom as GL reads them.
+struct FramePixels {
+    int width = 0;
+    int height = 0;
+    std::vector<unsigned char> rgb; // empty when the window has no area
+};
+
 void renderFrame();
+// Draws and shows a frame as renderFrame does, and returns its pixels.
+FramePixels renderFrameAndRead();
 void onIdle();
 void onReshape(int width, int height);
+// Ends the program, with status 0, when the window has gone.
+void onWindowStatus(int state);
 
 // Registers onIdle as GLUT's idle callback, or clears it.
 void setIdleCallback(bool registered);

@@ -3,20 +3,24 @@
 #include "core/camera.h"
 #include "core/console.h"
 #include "core/frame_loop.h"
+#include "core/gl_settings.h"
 #include "core/input_state.h"
 #include "core/materials.h"
 #include "core/state_words.h"
 #include "core/viewer_state.h"
 #include "editions/edition.h"
 #include "objects/catalogue.h"
+#include "picture/save_picture.h"
 
 #include <GL/freeglut.h>
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
 namespace {
 
 constexpr unsigned char KEY_ESCAPE = 27;
+constexpr unsigned char KEY_CTRL_S = 19; // a control character: the letter's code less 96
 
 void enableIf(GLenum capability, bool enabled) {
     if (enabled) {
@@ -35,9 +39,8 @@ void applyAntialiasing() {
 void applyScissorTest() {
     enableIf(GL_SCISSOR_TEST, viewer.scissorTest);
     if (viewer.scissorTest) {
-        const int w = viewer.windowWidth;
-        const int h = viewer.windowHeight;
-        glScissor(w / 4, h / 4, w / 2, h / 2);
+        const ScissorBox box = scissorBox(viewer.windowWidth, viewer.windowHeight);
+        glScissor(box.x, box.y, box.width, box.height);
     }
 }
 
@@ -65,8 +68,8 @@ struct SwitchEffect {
     void (*applyAfterReport)();
 };
 
-// The switches not listed (f, h, j, l) only change what the next frame draws (the frame that
-// switches the overlay covers the whole window by itself); the light key's choice takes effect at
+// The switches not listed (f, g, h, j, l) only change what the next frame draws (the frame that
+// switches an overlay covers the whole window by itself); the light key's choice takes effect at
 // the next applyView.
 const SwitchEffect SWITCH_EFFECTS[] = {
     {'a', applyAntialiasing, nullptr},  {'k', applyScissorTest, nullptr},
@@ -110,11 +113,9 @@ void toggleAutoSpin() {
     printLine(spinStateText());
 }
 
+// At either end the key changes nothing, but reports the level all the same.
 void changeDetailLevel(int step) {
-    viewer.detailLevel += step;
-    if (viewer.detailLevel < 1) {
-        viewer.detailLevel = 1;
-    }
+    viewer.detailLevel = std::clamp(viewer.detailLevel + step, 1, MAX_DETAIL_LEVEL);
     printLine(detailLevelText());
 }
 
@@ -135,6 +136,9 @@ void runCommand(unsigned char key) {
         return;
     case '-':
         changeDetailLevel(-1);
+        return;
+    case KEY_CTRL_S:
+        savePicture();
         return;
     case 'c':
         showObject(+1);
@@ -166,6 +170,9 @@ void finishKey() {
 } // namespace
 
 void onKey(unsigned char key, int, int) {
+    if (viewer.menuInUse) {
+        return; // see onMenuStatus
+    }
     runCommand(key);
     finishKey();
 }

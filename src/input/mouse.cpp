@@ -39,7 +39,7 @@ void takeSnapshot(DragMode mode, int x, int y) {
 }
 
 void beginDrag(int button, int x, int y) {
-    // A press while a drag is under way (its release went to the pop-up menu) would save the
+    // A press while a drag is still under way (a release that never came) would save the
     // suspended false over the spin that the release must give back.
     if (!dragUnderWay()) {
         viewer.autoSpinBeforeDrag = viewer.autoSpin;
@@ -51,6 +51,20 @@ void beginDrag(int button, int x, int y) {
     glutMotionFunc(onMotion);
     takeSnapshot(dragModeOf(viewer.modifiers), x, y);
 }
+
+void zoomTo(int y) {
+    viewer.zoom = zoomedBy(viewer.dragStartZoom, viewer.dragStartY - y);
+}
+
+// Moving the pointer down raises the camera; moving it right turns the object positively.
+void orbitTo(int x, int y) {
+    const double pitchDeg = (y - viewer.dragStartY) * PITCH_DEG_PER_HEIGHT / viewer.windowHeight;
+    placeCamera(viewer.dragStartRadius, viewer.dragStartPitch + pitchDeg / DEG_PER_RAD);
+    viewer.spinAngle = float(viewer.dragStartSpin +
+                             (x - viewer.dragStartX) * SPIN_DEG_PER_WIDTH / viewer.windowWidth);
+}
+
+} // namespace
 
 // freeglut may hand over a menu click's release with no press before it: that is no drag's end.
 // A key during the drag may have cleared the idle callback while the spin was suspended, so the
@@ -64,20 +78,6 @@ void endDrag() {
     glutMotionFunc(nullptr);
     setIdleCallbackWhileSomethingMoves();
 }
-
-void zoomTo(int y) {
-    viewer.zoom = float(viewer.dragStartZoom * zoomFactor(viewer.dragStartY - y));
-}
-
-// Moving the pointer down raises the camera; moving it right turns the object positively.
-void orbitTo(int x, int y) {
-    const double pitchDeg = (y - viewer.dragStartY) * PITCH_DEG_PER_HEIGHT / viewer.windowHeight;
-    placeCamera(viewer.dragStartRadius, viewer.dragStartPitch + pitchDeg / DEG_PER_RAD);
-    viewer.spinAngle = float(viewer.dragStartSpin +
-                             (x - viewer.dragStartX) * SPIN_DEG_PER_WIDTH / viewer.windowWidth);
-}
-
-} // namespace
 
 void resetDragMode() {
     snapshotMode = DragMode::Orbit;

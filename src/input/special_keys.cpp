@@ -6,10 +6,12 @@
 #include "core/state_words.h"
 #include "core/viewer_state.h"
 #include "input/camera_circle.h"
-#include "overlays/overlay.h"
+#include "overlays/overlays.h"
 
 #include <GL/freeglut.h>
+#include <algorithm>
 #include <cstdlib>
+#include <iterator>
 
 namespace {
 
@@ -23,6 +25,16 @@ void pitchCamera(double stepDeg) {
 
 void spinObject(float stepDeg) {
     viewer.spinAngle += stepDeg;
+    applyView();
+}
+
+// The camera, the zoom and the turn of a fresh start; every switch and setting stays.
+void returnToStartView() {
+    const ViewerState start;
+    std::copy(std::begin(start.eye), std::end(start.eye), std::begin(viewer.eye));
+    std::copy(std::begin(start.up), std::end(start.up), std::begin(viewer.up));
+    viewer.zoom = start.zoom;
+    viewer.spinAngle = start.spinAngle;
     applyView();
 }
 
@@ -48,10 +60,13 @@ void closeOnAltF4() {
 
 } // namespace
 
-// No common ending here: the camera and spin keys redraw through applyView, F11's new size arrives
-// as a reshape, and the others do not redraw, unless the overlay is shown and what it says has
-// changed (the frame rate).
+// No common ending here: the camera, spin and Home keys redraw through applyView, F11's new size
+// arrives as a reshape, and the others do not redraw, unless the overlay is shown and what it says
+// has changed (the frame rate).
 void onSpecialKey(int key, int, int) {
+    if (viewer.menuInUse) {
+        return; // see onMenuStatus
+    }
     switch (key) {
     case GLUT_KEY_F4:
         closeOnAltF4();
@@ -68,6 +83,9 @@ void onSpecialKey(int key, int, int) {
     case GLUT_KEY_RIGHT:
         spinObject(+SPIN_STEP_DEG);
         break;
+    case GLUT_KEY_HOME:
+        returnToStartView();
+        break;
     case GLUT_KEY_PAGE_UP:
         stepFrameRate(-1);
         break;
@@ -80,5 +98,5 @@ void onSpecialKey(int key, int, int) {
     default:
         break;
     }
-    redrawOverlayIfStale();
+    redrawOverlaysIfStale();
 }

@@ -6,7 +6,6 @@
 #include "overlays/stroke_text.h"
 
 #include <GL/freeglut.h>
-#include <optional>
 
 namespace {
 
@@ -21,25 +20,10 @@ constexpr GLbitfield OVERLAY_ATTRIBUTES = GL_CURRENT_BIT | GL_ENABLE_BIT | GL_LI
                                           GL_POLYGON_BIT | GL_COLOR_BUFFER_BIT | GL_LINE_BIT |
                                           GL_TRANSFORM_BIT;
 
-// What the frame drawn last showed of the overlay; nothing when it was off.
-std::optional<OverlayLayout> shownLayout;
-StrokeTextCache textStrokes;
-
-OverlayLayout currentLayout() {
-    return layOutOverlay(overlayText(), viewer.windowWidth, viewer.windowHeight);
-}
-
-std::optional<OverlayLayout> layoutToShow() {
-    if (!viewer.showOverlay) {
-        return std::nullopt;
-    }
-    return currentLayout();
-}
-
-// The overlay is flat, unlit and over everything. Colour tracking goes off as well, so that the
-// overlay's colours never reach the material. The scissor test stays as the frame has it: the
-// frame that switches the overlay covers the whole window, and what lies outside the rectangle
-// then keeps the panel blended over the object.
+// The overlays are flat, unlit and over everything. Colour tracking goes off as well, so that
+// their colours never reach the material. The scissor test stays as the frame has it: a frame in
+// which an overlay changes covers the whole window, and what lies outside the rectangle then keeps
+// the panels blended over the object.
 void setFlatDrawing() {
     for (GLenum capability :
          {GL_LIGHTING, GL_COLOR_MATERIAL, GL_DEPTH_TEST, GL_CULL_FACE, GL_POLYGON_SMOOTH}) {
@@ -77,33 +61,22 @@ void fillPanels(const OverlayLayout& layout) {
 
 } // namespace
 
-void drawOverlays() {
-    if (viewer.showOverlay) {
-        drawOverlay();
-    } else {
-        shownLayout.reset();
-    }
+OverlayLayout overlayLayout() {
+    return layOutOverlay(overlayText(), viewer.windowWidth, viewer.windowHeight);
 }
 
-void drawOverlay() {
-    const OverlayLayout layout = currentLayout();
+void drawOverlayPanel(const OverlayLayout& layout, StrokeTextCache& strokes) {
     glPushAttrib(OVERLAY_ATTRIBUTES);
     enterWindowPixels();
     setFlatDrawing();
     fillPanels(layout);
     glColor3fv(TEXT_COLOR);
-    drawStrokeText(textStrokes, layout.lines, layout.size);
+    drawStrokeText(strokes, layout.lines, layout.size);
     leaveWindowPixels();
     glPopAttrib();
-    shownLayout = layout;
 }
 
-bool overlaysChangedSinceShown() {
-    return layoutToShow() != shownLayout;
-}
-
-void redrawOverlayIfStale() {
-    if (viewer.showOverlay && viewer.windowActive && overlaysChangedSinceShown()) {
-        glutPostRedisplay();
-    }
+void drawOverlay() {
+    static StrokeTextCache strokes;
+    drawOverlayPanel(overlayLayout(), strokes);
 }

@@ -1,20 +1,17 @@
 // The overlay: the viewer's state and keys drawn over the object, for a class that cannot read
-// the console beside the window. Dark text on a light translucent panel reads over any object.
+// the console beside the window. Dark text on light translucent panels reads over any object.
 #pragma once
 
-// What the frame loop calls after the object: draws the overlay when it is on, and notes what the
-// frame shows either way.
-void drawOverlays();
+#include "overlays/overlay_layout.h"
+#include "overlays/stroke_text.h"
 
-// Draws the overlay over the frame in the back buffer, clipped by the scissor test as the frame
-// is, leaving all GL state as it found it.
+// Where the overlay's lines and panels go in a frame drawn now.
+OverlayLayout overlayLayout();
+
+// Draws laid-out panels and their text over the frame in the back buffer, clipped by the scissor
+// test as the frame is, leaving the GL state as it found it: the drawing of every overlay, whose
+// strokes `strokes` keeps from one frame to the next.
+void drawOverlayPanel(const OverlayLayout& layout, StrokeTextCache& strokes);
+
+// Draws the overlay as the state now says.
 void drawOverlay();
-
-// Whether the next frame would show the overlay otherwise than the last frame did: on or off,
-// other words, another place. With the scissor test on, that frame has to cover the whole window,
-// since the scissored frames after it leave the panels outside the rectangle as it draws them.
-bool overlaysChangedSinceShown();
-
-// Posts a redisplay while the overlay is on and would change: for the inputs that change what it
-// shows without redrawing (the page keys).
-void redrawOverlayIfStale();

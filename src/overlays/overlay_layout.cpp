@@ -15,9 +15,8 @@ constexpr float ITEM_GAP_PER_CAP = 1.5f; // between two state lines side by side
 constexpr float SHRINK_STEP = 0.9f;
 constexpr float SMALLEST_CAP_HEIGHT = 2.0f;
 
-// The strokes are as thick as the line width and reach half of it past a letter's outline.
 float padding(TextSize size) {
-    return PADDING_PER_CAP * size.capHeight + strokeThickness(size);
+    return panelPadding(size);
 }
 
 float widest(const std::vector<std::string>& lines, TextSize size) {
@@ -55,21 +54,21 @@ float blockHeight(size_t rows, TextSize size) {
 
 // Rows placed from the top of a block down, the block's top edge at `top`; whole pixels keep the
 // strokes of every row on the same rows of the pixel grid.
-void placeBlock(OverlayLayout& layout, const std::vector<Row>& rows, float top) {
+void placeBlock(OverlayLayout& layout, const std::vector<Row>& rows, float left, float top) {
     const TextSize size = layout.size;
     const float pad = padding(size);
     const float gap = ITEM_GAP_PER_CAP * size.capHeight;
     float baseline = std::round(top - pad - ascent(size));
     for (size_t i = 0; i < rows.size(); ++i) {
-        float x = pad;
+        float x = left + pad;
         for (const std::string& line : rows[i]) {
             layout.lines.push_back({line, std::round(x), baseline});
             x += textWidth(line, size) + gap;
         }
         const float below = i + 1 == rows.size() ? descent(size) + pad : panelBelowBaseline(size);
         const float above = i == 0 ? top - baseline : lineHeight(size) - panelBelowBaseline(size);
-        layout.panels.push_back({0, int(std::floor(baseline - below)),
-                                 int(std::ceil(2.0f * pad + rowWidth(rows[i], size))),
+        layout.panels.push_back({int(std::floor(left)), int(std::floor(baseline - below)),
+                                 int(std::ceil(left + 2.0f * pad + rowWidth(rows[i], size))),
                                  int(std::ceil(baseline + above))});
         baseline -= lineHeight(size);
     }
@@ -88,9 +87,9 @@ std::vector<Row> oneLinePerRow(const std::vector<std::string>& lines) {
 OverlayLayout listLayout(const OverlayText& text, int windowHeight, TextSize size) {
     OverlayLayout layout{size, {}, {}, true};
     const float top = float(windowHeight);
-    placeBlock(layout, oneLinePerRow(text.stateLines), top);
+    placeBlock(layout, oneLinePerRow(text.stateLines), 0.0f, top);
     const float keysTop = top - blockHeight(text.stateLines.size(), size) - lineHeight(size) / 2.0f;
-    placeBlock(layout, oneLinePerRow(text.keyLines), keysTop);
+    placeBlock(layout, oneLinePerRow(text.keyLines), 0.0f, keysTop);
     return layout;
 }
 
@@ -134,16 +133,30 @@ CompactLayout compactLayout(const OverlayText& text, int windowWidth, int window
     const auto half = rows.begin() + std::ptrdiff_t((rows.size() + 1) / 2);
     const std::vector<Row> top(rows.begin(), half);
     const std::vector<Row> bottom(half, rows.end());
-    placeBlock(compact.layout, top, float(windowHeight));
-    placeBlock(compact.layout, bottom, blockHeight(bottom.size(), size));
+    placeBlock(compact.layout, top, 0.0f, float(windowHeight));
+    placeBlock(compact.layout, bottom, 0.0f, blockHeight(bottom.size(), size));
     compact.fits =
         widest(text.stateLines, size) <= widthForRows &&
         blockHeight(top.size(), size) + blockHeight(bottom.size(), size) <= float(windowHeight);
     return compact;
 }
 
-// In a window too small even for the smallest type, the text runs past its edge, but the panels
-// stay inside.
+} // namespace
+
+// The strokes are as thick as the line width and reach half of it past a letter's outline.
+float panelPadding(TextSize size) {
+    return PADDING_PER_CAP * size.capHeight + strokeThickness(size);
+}
+
+float linesHeight(size_t lines, TextSize size) {
+    return blockHeight(lines, size);
+}
+
+void placeLines(OverlayLayout& layout, const std::vector<std::string>& lines, float left,
+                float top) {
+    placeBlock(layout, oneLinePerRow(lines), left, top);
+}
+
 OverlayLayout keptInside(OverlayLayout layout, int windowWidth, int windowHeight) {
     for (OverlayBox& panel : layout.panels) {
         panel = {std::clamp(panel.left, 0, windowWidth), std::clamp(panel.bottom, 0, windowHeight),
@@ -151,8 +164,6 @@ OverlayLayout keptInside(OverlayLayout layout, int windowWidth, int windowHeight
     }
     return layout;
 }
-
-} // namespace
 
 OverlayLayout layOutOverlay(const OverlayText& text, int windowWidth, int windowHeight) {
     TextSize size = textSizeForWindowHeight(windowHeight);

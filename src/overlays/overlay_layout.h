@@ -8,6 +8,7 @@
 #include "overlays/overlay_text.h"
 #include "overlays/stroke_text.h"
 
+#include <string>
 #include <vector>
 
 // A rectangle of window pixels in GL's coordinates (y grows upwards); right and top exclusive.
@@ -25,3 +26,15 @@ struct OverlayLayout {
 };
 
 OverlayLayout layOutOverlay(const OverlayText& text, int windowWidth, int windowHeight);
+
+// What every overlay lays out with. The room between a panel's edges and its text:
+float panelPadding(TextSize size);
+// The height of a block of lines one under the other, its padding included:
+float linesHeight(size_t lines, TextSize size);
+// Lines one under the other in `layout.size`, the block's top-left corner at (left, top), each
+// on a panel as wide as itself:
+void placeLines(OverlayLayout& layout, const std::vector<std::string>& lines, float left,
+                float top);
+// The panels clipped to the window: in a window too small even for the smallest type the text
+// runs past its edge, but the panels stay inside.
+OverlayLayout keptInside(OverlayLayout layout, int windowWidth, int windowHeight);

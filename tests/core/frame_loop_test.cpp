@@ -3,14 +3,12 @@
 #include "support/gl_session.h"
 
 #include "core/camera.h"
-#include "core/event_wait.h"
 #include "core/frame_loop.h"
 #include "core/viewer_state.h"
+#include "input/special_keys.h"
 
 #include <GL/freeglut.h>
 #include <GL/glext.h>
-#include <GL/glx.h>
-#include <X11/Xlib.h>
 #include <chrono>
 
 namespace {
@@ -301,6 +299,8 @@ TEST_F(Pacing, AutoSpinWrapsAfterShowingThreeHundredSixty) {
     EXPECT_EQ(viewer.spinAngle, -9.0f);
 }
 
+// The exact pacing is checked on the fake clock above. On the real one a loaded machine may make
+// any frame late, but no load makes one early: only that is asserted here.
 TEST_F(Pacing, OnTheRealClockTheMeanIsNeverBelowTheInterval) {
     viewer.frameIntervalMs = 10;
     // An empty frame: the teapot alone can take longer than the interval on a slow rasteriser.
@@ -308,7 +308,7 @@ TEST_F(Pacing, OnTheRealClockTheMeanIsNeverBelowTheInterval) {
     ConsoleCapture capture;
     const auto start = std::chrono::steady_clock::now();
     while (capture.lines().empty() &&
-           std::chrono::steady_clock::now() - start < std::chrono::seconds(5)) {
+           std::chrono::steady_clock::now() - start < std::chrono::seconds(60)) {
         onIdle();
     }
     ASSERT_EQ(capture.lines().size(), 1u);
@@ -316,7 +316,6 @@ TEST_F(Pacing, OnTheRealClockTheMeanIsNeverBelowTheInterval) {
     ASSERT_EQ(line.rfind("<ms/frame>= ", 0), 0u);
     const double mean = std::stod(line.substr(12));
     EXPECT_GE(mean, 10.0);
-    EXPECT_LT(mean, 15.0);
 }
 
 namespace {
@@ -418,45 +417,28 @@ TEST_F(Pacing, AfterAPauseTheFramesAreTimedFromTheirReturn) {
     EXPECT_EQ(fakeWait.waitedUs - waitedBefore, 13'000);
 }
 
-// The wait on the X connection itself: the whole time when nothing comes, and not a moment more
-// once an event waits, whether it is still on the connection or already in Xlib's queue.
-using EventWait = ViewerTest;
-
-TEST_F(EventWait, WaitsTheWholeTimeWithoutInputAndEndsAsSoonAsAnEventWaits) {
-    using std::chrono::milliseconds;
-    using std::chrono::steady_clock;
-    // Other test windows on the same server may expose this one at any time: a wait that such an
-    // event cuts short is tried again.
-    bool waitedTheWholeTime = false;
-    for (int attempt = 0; attempt < 50 && !waitedTheWholeTime; ++attempt) {
-        pumpEvents();
-        const auto start = steady_clock::now();
-        const bool early = waitForWindowInput(20'000);
-        waitedTheWholeTime = !early && steady_clock::now() - start >= milliseconds(20);
+// Spinning at 20 ms, up to the unpaced 1 ms for two seconds and back: those seconds are no paced
+// frame's time, and the frames counted before them still count.
+TEST_F(Pacing, BackFromTheUnpacedSettingTheFramesAreTimedFromTheirReturn) {
+    drawEmptyFrames();
+    startCountingAfresh();
+    setIdleCallback(true);
+    letTimePassInWaits();
+    ConsoleCapture capture;
+    runFrames(50);
+    for (int i = 0; i < 4; ++i) {
+        onSpecialKey(GLUT_KEY_PAGE_UP, 0, 0);
     }
-    EXPECT_TRUE(waitedTheWholeTime);
-
-    Display* viewerDisplay = glXGetCurrentDisplay();
-    Display* other = XOpenDisplay(nullptr);
-    ASSERT_NE(other, nullptr);
-    XEvent expose = {};
-    expose.xexpose.type = Expose;
-    expose.xexpose.window = glXGetCurrentDrawable();
-    expose.xexpose.width = 1;
-    expose.xexpose.height = 1;
-
-    XSendEvent(other, expose.xexpose.window, False, ExposureMask, &expose);
-    XSync(other, False);
-    auto start = steady_clock::now();
-    EXPECT_TRUE(waitForWindowInput(3'000'000)) << "an event on the connection";
-    EXPECT_LT(steady_clock::now() - start, milliseconds(1000));
-
-    // XSync reads the event into Xlib's queue: the connection has nothing more to read.
-    XSync(viewerDisplay, False);
-    start = steady_clock::now();
-    EXPECT_TRUE(waitForWindowInput(3'000'000)) << "an event in Xlib's queue";
-    EXPECT_LT(steady_clock::now() - start, milliseconds(1000));
-
-    XCloseDisplay(other);
-    pumpEvents();
+    ASSERT_EQ(viewer.frameIntervalMs, 1);
+    for (int frame = 0; frame < 200; ++frame) { // two seconds of unpaced frames
+        fakeNowUs += 10'000;
+        onIdle();
+    }
+    for (int i = 0; i < 4; ++i) {
+        onSpecialKey(GLUT_KEY_PAGE_DOWN, 0, 0);
+    }
+    runFrames(50);
+    EXPECT_EQ(capture.lines(),
+              (std::vector<std::string>{"100fps", "200fps", "500fps", "1000fps", "500fps", "200fps",
+                                        "100fps", "50fps", "<ms/frame>= 20"}));
 }

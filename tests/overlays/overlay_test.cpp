@@ -17,6 +17,7 @@
 #include "overlays/overlay.h"
 #include "overlays/overlay_layout.h"
 #include "overlays/overlay_text.h"
+#include "overlays/overlays.h"
 
 #include <GL/freeglut.h>
 #include <algorithm>
@@ -27,47 +28,15 @@
 
 namespace {
 
-struct Picture {
-    int width = 0;
-    int height = 0;
-    std::vector<unsigned char> rgb;
-    Rgb at(int x, int y) const {
-        const size_t i = (size_t(y) * width + x) * 3;
-        return {rgb[i], rgb[i + 1], rgb[i + 2]};
-    }
-    bool operator==(const Picture&) const = default;
-};
-
-Picture readPicture(GLenum buffer = GL_BACK) {
-    return {viewer.windowWidth, viewer.windowHeight, readImage(buffer)};
-}
-
-// The frame last swapped to the window, read from the back buffer before its swap: reading the
-// front buffer in-process does not give the window's picture on this stack.
-Picture shownPicture;
-
-void keepShownPicture() {
-    shownPicture = readPicture();
-}
-
-// Runs the display callback if a redisplay was posted since the last call, as GLUT does once the
-// current callback returns (GLUT itself skips it while another window covers this one).
-void displayIfPosted() {
-    if (glutSpy.redisplays != 0) {
-        glutSpy.redisplays = 0;
-        renderFrame();
-    }
-}
-
-Picture drawWithoutOverlay() {
+Image drawWithoutOverlay() {
     drawSelectedObject();
-    return readPicture();
+    return readScreen();
 }
 
-Picture drawWithOverlay() {
+Image drawWithOverlay() {
     drawSelectedObject();
     drawOverlay();
-    return readPicture();
+    return readScreen();
 }
 
 OverlayLayout currentLayout() {
@@ -95,7 +64,7 @@ OverlayBox lineBox(const OverlayLayout& layout, const PlacedText& line) {
             int(std::ceil(line.baseline + ascent(layout.size)))};
 }
 
-int textPixelsIn(const Picture& picture, const OverlayBox& box) {
+int textPixelsIn(const Image& picture, const OverlayBox& box) {
     int count = 0;
     for (int y = std::max(0, box.bottom); y < std::min(picture.height, box.top); ++y) {
         for (int x = std::max(0, box.left); x < std::min(picture.width, box.right); ++x) {
@@ -106,8 +75,7 @@ int textPixelsIn(const Picture& picture, const OverlayBox& box) {
 }
 
 // Every line of the layout shows as text, and nothing changed outside the panels.
-void expectDrawnAsLaidOut(const Picture& with, const Picture& without,
-                          const OverlayLayout& layout) {
+void expectDrawnAsLaidOut(const Image& with, const Image& without, const OverlayLayout& layout) {
     for (const PlacedText& line : layout.lines) {
         EXPECT_GE(textPixelsIn(with, lineBox(layout, line)), 10)
             << "no text for \"" << line.text << '"';
@@ -129,7 +97,7 @@ int brightness(const Rgb& c) {
 
 // A translucent white panel lightens whatever lies behind it: probed in the middle of its right
 // edge, which the padding keeps clear of text.
-void expectPanelsLighterThanWithout(const Picture& with, const Picture& without,
+void expectPanelsLighterThanWithout(const Image& with, const Image& without,
                                     const OverlayLayout& layout) {
     for (const OverlayBox& panel : layout.panels) {
         const int x = panel.right - 1;
@@ -149,13 +117,10 @@ std::vector<std::string> textsOf(const std::vector<PlacedText>& lines) {
 
 // Gives the real window this size and waits for freeglut to report it: the pictures of a window
 // larger than the start's need the drawable too, not only the viewer's idea of its size.
-void resizeWindow(int width, int height) {
-    ConsoleCapture quiet;
-    glutReshapeWindow(width, height);
-    for (int i = 0; i < 400 && (viewer.windowWidth != width || viewer.windowHeight != height);
-         ++i) {
-        pumpEvents(1);
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+void resizeWindowAndBuffers(int width, int height) {
+    {
+        ConsoleCapture quiet;
+        resizeWindow(width, height);
     }
     ASSERT_EQ(viewer.windowWidth, width);
     ASSERT_EQ(viewer.windowHeight, height);
@@ -173,30 +138,6 @@ void resizeWindow(int width, int height) {
     FAIL() << "the window's buffers never took the size " << width << "x" << height;
 }
 
-// Pixels with a channel that differs by more than `levels`.
-int pixelsDifferingBy(const Picture& a, const Picture& b, int levels) {
-    if (a.rgb.size() != b.rgb.size()) {
-        return int(a.rgb.size() / 3);
-    }
-    int count = 0;
-    for (int y = 0; y < a.height; ++y) {
-        for (int x = 0; x < a.width; ++x) {
-            count += colorNear(a.at(x, y), b.at(x, y), levels) ? 0 : 1;
-        }
-    }
-    return count;
-}
-
-void quietReshape(int width, int height) {
-    ConsoleCapture quiet;
-    onReshape(width, height);
-}
-
-void quietKey(unsigned char key) {
-    ConsoleCapture quiet;
-    onKey(key, 0, 0);
-}
-
 } // namespace
 
 using Overlay = ViewerTest;
@@ -212,12 +153,12 @@ std::string describe(const WindowSize& size) {
 // From the start size up to a projector's and down to a thumbnail: the list where the window is
 // wide enough for it, the compact form elsewhere, and every state line in both.
 const WindowSize LAYOUT_SIZES[] = {{1920, 1080}, {1280, 1024}, {640, 480}, {480, 360},
-                                   {240, 180},   {160, 120},   {100, 75}};
+                                   {240, 180},   {160, 120},   {100, 75},  {150, 700}};
 
 TEST_F(Overlay, EveryStateLineIsShownInsideTheWindowAtEverySize) {
     for (const WindowSize size : LAYOUT_SIZES) {
         SCOPED_TRACE(describe(size));
-        resizeWindow(size.width, size.height);
+        resizeWindowAndBuffers(size.width, size.height);
         const OverlayText text = overlayText();
         const OverlayLayout layout = currentLayout();
         std::vector<std::string> expected = text.stateLines;
@@ -237,15 +178,15 @@ TEST_F(Overlay, EveryStateLineIsShownInsideTheWindowAtEverySize) {
                         insideAnyPanel(layout, box.right - 1, box.top - 1))
                 << '"' << line.text << "\" lies outside the panels";
         }
-        const Picture without = drawWithoutOverlay();
-        const Picture with = drawWithOverlay();
+        const Image without = drawWithoutOverlay();
+        const Image with = drawWithOverlay();
         expectDrawnAsLaidOut(with, without, layout);
         expectPanelsLighterThanWithout(with, without, layout);
     }
 }
 
 // Rows of text pixels in the columns of the capital T of the object's line, "1/13 Teapot".
-int capitalHeightShown(const Picture& picture, const OverlayLayout& layout) {
+int capitalHeightShown(const Image& picture, const OverlayLayout& layout) {
     const PlacedText& line = layout.lines.front();
     const std::string before = line.text.substr(0, line.text.find('T'));
     const int left = int(line.x + textWidth(before, layout.size));
@@ -265,7 +206,7 @@ TEST_F(Overlay, CapitalsStandAFortiethOfTheWindowsHeightAndNineRowsAtLeast) {
     for (const WindowSize size : {WindowSize{480, 360}, WindowSize{640, 480},
                                   WindowSize{1280, 1024}, WindowSize{1920, 1080}}) {
         SCOPED_TRACE(describe(size));
-        resizeWindow(size.width, size.height);
+        resizeWindowAndBuffers(size.width, size.height);
         const OverlayLayout layout = currentLayout();
         ASSERT_EQ(layout.lines.front().text, "1/13 Teapot");
         const int rows = capitalHeightShown(drawWithOverlay(), layout);
@@ -281,9 +222,9 @@ TEST_F(Overlay, FromTheStartSizeUpItCoversNoneOfTheTeapot) {
     for (const WindowSize size : {WindowSize{480, 360}, WindowSize{640, 480},
                                   WindowSize{1280, 1024}, WindowSize{1920, 1080}}) {
         SCOPED_TRACE(describe(size));
-        resizeWindow(size.width, size.height);
-        const Picture without = drawWithoutOverlay();
-        const Picture with = drawWithOverlay();
+        resizeWindowAndBuffers(size.width, size.height);
+        const Image without = drawWithoutOverlay();
+        const Image with = drawWithOverlay();
         int teapot = 0;
         int covered = 0;
         for (int y = 0; y < with.height; ++y) {
@@ -322,17 +263,17 @@ TEST_F(Overlay, WithTheScissorTestOnEveryFrameShowsWhatAWholeWindowFrameShows) {
         {"h off", [] { onKey('h', 0, 0); }},
     };
     ConsoleCapture quiet;
-    glutSpy.beforeSwap = keepShownPicture;
+    recordShownFrames();
     onKey('k', 0, 0);
     const OverlayBox widerTop = currentLayout().panels.front();
     for (const Step& step : STEPS) {
         SCOPED_TRACE(step.what);
         step.act();
-        const Picture shown = shownPicture;
+        const Image shown = lastShownFrame();
         glDisable(GL_SCISSOR_TEST);
         renderFrame();
         glEnable(GL_SCISSOR_TEST);
-        EXPECT_EQ(pixelsDifferingBy(shown, shownPicture, 0), 0);
+        EXPECT_EQ(pixelsDiffering(shown, lastShownFrame(), 0), 0);
     }
     EXPECT_LT(currentLayout().panels.front().right, widerTop.right) << "l narrowed no panel";
 }
@@ -347,14 +288,14 @@ TEST_F(Overlay, DrawingItLeavesTheGlStateAsItFoundIt) {
                          " after the keys \"" + keys + '"');
             quietReshape(size.width, size.height);
             for (const char* key = keys; *key != '\0'; ++key) {
-                quietKey(static_cast<unsigned char>(*key));
+                pressKey(static_cast<unsigned char>(*key));
             }
             drawSelectedObject();
             const GlStateSnapshot before = glStateSnapshot();
             drawOverlay();
             EXPECT_EQ(describeDifferences(before, glStateSnapshot()), "");
             for (const char* key = keys; *key != '\0'; ++key) {
-                quietKey(static_cast<unsigned char>(*key));
+                pressKey(static_cast<unsigned char>(*key));
             }
         }
     }
@@ -384,16 +325,16 @@ TEST_F(Overlay, OffAgainGivesBackThePictureTheSameStateDrawsWithoutIt) {
         setOpenGlDefaults();
         quietReshape(480, 360);
         for (const char* key = c.keys; *key != '\0'; ++key) {
-            quietKey(static_cast<unsigned char>(*key));
+            pressKey(static_cast<unsigned char>(*key));
         }
-        const Picture before = drawWithoutOverlay();
-        quietKey('h');
-        quietKey('h');
-        const Picture after = drawWithoutOverlay();
+        const Image before = drawWithoutOverlay();
+        pressKey('h');
+        pressKey('h');
+        const Image after = drawWithoutOverlay();
         if (c.exact) {
-            EXPECT_EQ(pixelsDifferingBy(after, before, 0), 0);
+            EXPECT_EQ(pixelsDiffering(after, before, 0), 0);
         } else {
-            EXPECT_LE(pixelsDifferingBy(after, before, DRIVER_NOISE_LEVELS), DRIVER_NOISE_PIXELS);
+            EXPECT_LE(pixelsDiffering(after, before, DRIVER_NOISE_LEVELS), DRIVER_NOISE_PIXELS);
         }
     }
 }
@@ -401,14 +342,14 @@ TEST_F(Overlay, OffAgainGivesBackThePictureTheSameStateDrawsWithoutIt) {
 // The whole-window frame of the h key: outside the rectangle nothing of the panel is left.
 TEST_F(Overlay, SwitchingItOffWithTheScissorTestOnLeavesNoTrace) {
     ConsoleCapture quiet;
-    glutSpy.beforeSwap = keepShownPicture;
+    recordShownFrames();
     onKey('k', 0, 0);
     onKey('h', 0, 0);
     onKey('l', 0, 0);
     onKey('h', 0, 0);
-    const Picture afterwards = shownPicture;
+    const Image afterwards = lastShownFrame();
     onKey('k', 0, 0); // a whole frame without the scissor test
-    EXPECT_EQ(afterwards, shownPicture);
+    EXPECT_EQ(afterwards, lastShownFrame());
 }
 
 // The frame shown after an input, drawn by the input itself or by the redisplay it posted, is the
@@ -440,12 +381,15 @@ const Input INPUTS[] = {
      },
      [] { onMouse(GLUT_LEFT_BUTTON, GLUT_UP, 100, 100); }},
     {"ADrag", pressAndHold, [] { onMotion(130, 90); }},
-    {"AWheelNotch", [] {},
-     [] {
-         onMouse(3, GLUT_DOWN, 100, 100);
-         onMouse(3, GLUT_UP, 100, 100);
-     }},
+    {"AWheelNotch", [] {}, [] { wheelNotch(WHEEL_UP); }},
     {"AReshape", [] {}, [] { onReshape(400, 300); }},
+    // The frame names the error on the console, and the overlay repeats that line in the same
+    // frame.
+    {"AKeyWhoseFrameMeetsAGlError", [] {},
+     [] {
+         glEnable(0x1234); // GL_INVALID_ENUM
+         onKey('l', 0, 0);
+     }},
 };
 
 void PrintTo(const Input& input, std::ostream* out) {
@@ -456,15 +400,15 @@ class OverlayAfterInput : public ViewerTest, public ::testing::WithParamInterfac
 
 TEST_P(OverlayAfterInput, ShowsTheStateAtOnce) {
     ConsoleCapture quiet;
-    glutSpy.beforeSwap = keepShownPicture;
+    recordShownFrames();
     onKey('h', 0, 0);
     GetParam().before();
     displayIfPosted();
     GetParam().act();
     displayIfPosted();
-    const Picture shown = shownPicture;
+    const Image shown = lastShownFrame();
     renderFrame();
-    EXPECT_EQ(shown, shownPicture);
+    EXPECT_EQ(shown, lastShownFrame());
     onMouse(GLUT_LEFT_BUTTON, GLUT_UP, 0, 0);
 }
 

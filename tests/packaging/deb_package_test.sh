@@ -2,10 +2,13 @@
 # The Debian package as a user gets it: CPack builds the .deb from the build tree, lintian checks
 # it, dpkg-deb unpacks it into a scratch root, its contents and control fields are checked, and
 # both unpacked programs are run on an X server of their own to their first frame.
-# Usage: deb_package_test.sh BUILD_DIR WITH_X_SERVER
+# Usage: deb_package_test.sh BUILD_DIR WITH_X_SERVER PROGRAM...
 set -u
 build_dir=$1
 with_x_server=$2
+shift 2
+programs="$*"
+[ -n "$programs" ] || { echo "deb_package_test.sh: no program named" >&2; exit 2; }
 source_dir=$(cd "$(dirname "$0")/../.." && pwd)
 
 scratch=$(mktemp -d)
@@ -41,19 +44,20 @@ elif ! lintian --fail-on error,warning "$deb" >"$scratch/lintian.log" 2>&1; then
     fail "lintian reports errors or warnings"
 fi
 
-# Control fields. Depends comes from dpkg-shlibdeps: the GL (GLVND's libOpenGL or libGL), GLU and
-# freeglut run-time packages must all be named.
+# Control fields. Depends comes from dpkg-shlibdeps: the GL (GLVND's libOpenGL or libGL), GLU,
+# freeglut and libpng run-time packages must all be named.
 [ "$(dpkg-deb -f "$deb" Package)" = vistal ] || fail "package name is not vistal"
 [ "$(dpkg-deb -f "$deb" Architecture)" = "$(dpkg --print-architecture)" ] ||
     fail "architecture is not $(dpkg --print-architecture)"
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
-for pattern in '(^|[ ,|])(libopengl0|libgl1)([ ,(|]|$)' '(^|[ ,|])libglu1' '(^|[ ,|])libglut3'; do
+for pattern in '(^|[ ,|])(libopengl0|libgl1)([ ,(|]|$)' '(^|[ ,|])libglu1' '(^|[ ,|])libglut3' \
+    '(^|[ ,|])libpng16-16'; do
     echo "$depends" | grep -Eq "$pattern" || fail "Depends names nothing that matches $pattern"
 done
 
 # Contents.
-for program in vistal vistal_colormat; do
+for program in $programs; do
     binary="$root/usr/bin/$program"
     [ -x "$binary" ] || { fail "usr/bin/$program missing or not executable"; continue; }
     readelf -d "$binary" | grep -Eq 'R(UN)?PATH' && fail "$program carries an RPATH"
@@ -149,7 +153,7 @@ first_frame='
     kill "$viewer" 2>/dev/null
     exit $status
 '
-for program in vistal vistal_colormat; do
+for program in $programs; do
     [ -x "$root/usr/bin/$program" ] || continue
     if ! "$with_x_server" sh -c "$first_frame" first_frame "$root/usr/bin/$program" \
         "$scratch/$program.console" "$scratch/$program.png"; then
