@@ -1,8 +1,9 @@
 #!/bin/sh
 # Makes the pictures of docs/gallery/: every catalogue entry of both programs as the program draws
 # it in its 480 x 360 window, once with its faces and once with faces and lines, vistal_colormat's
-# also in Color mode; the overlay on, in that window and in one of 1920 x 1080; and one contact
-# sheet per program.
+# also in Color mode; the overlay on, in that window and in one of 1920 x 1080, there also with
+# the calls panel; the calls panel over the first two entries in a window of 960 x 720; and one
+# contact sheet per program.
 # Each program runs on an Xvfb server of its own and is driven by real key presses (c for the next
 # entry, l for the lines, m for the lighting mode, h for the overlay); the console names each
 # entry, which gives the pictures their names. Pictures are kept at full size and in full colour,
@@ -53,7 +54,8 @@ keep() {
 # Runs under the X server: $1 the program, $2 a scratch directory, $3 what to take, $4 the window's
 # size (480x360 by default). Leaves one line per entry, "<index> <name>", in $2/entries and the
 # pictures in $2 as PPM: <index>-faces, <index>-lines and, with --color-mode, <index>-color; with
-# --overlay, only overlay.ppm, of the first entry.
+# --overlay (h) or --overlays (h and g), only overlay.ppm, of the first entry; with --calls (g),
+# only calls-0.ppm and calls-1.ppm, of the first two.
 shoot() {
     program=$1 scratch=$2 what=${3:-} size=${4:-480x360}
     console="$scratch/console"
@@ -124,7 +126,7 @@ shoot() {
     # The finger bends on at every frame: at five seconds per frame it holds still between the
     # keys long enough for its pictures to be taken. The other entries do not move by themselves,
     # and the overlay's picture shows the frame rate of the start.
-    if [ "$what" != --overlay ]; then
+    if [ "$what" != --overlay ] && [ "$what" != --overlays ] && [ "$what" != --calls ]; then
         xdotool key --repeat 7 --delay 30 Next
         for _ in $(seq 1 100); do
             grep -qx "5s/frame)" "$console" && break
@@ -143,9 +145,23 @@ shoot() {
         echo "$index $name" >>"$scratch/entries"
         view=$(view_of "$name")
         go "$view"
-        if [ "$what" = --overlay ]; then
+        if [ "$what" = --overlay ] || [ "$what" = --overlays ]; then
             [ "$(press h)" = "Ayuda" ] || { echo "$program: h did not show the overlay" >&2; exit 1; }
+            if [ "$what" = --overlays ]; then
+                [ "$(press g)" = "Llamadas" ] || { echo "$program: g showed no calls" >&2; exit 1; }
+            fi
             cp "$scratch/last" "$scratch/overlay.ppm"
+            break
+        fi
+        # The calls panel over the first entry and over the next one.
+        if [ "$what" = --calls ]; then
+            [ "$(press g)" = "Llamadas" ] || { echo "$program: g showed no calls" >&2; exit 1; }
+            cp "$scratch/last" "$scratch/calls-0.ppm"
+            go "$(reverse_view "$view")"
+            name=$(press c)
+            go "$(view_of "$name")"
+            cp "$scratch/last" "$scratch/calls-1.ppm"
+            echo "1 $name" >>"$scratch/entries"
             break
         fi
         cp "$scratch/last" "$scratch/$index-faces.ppm"
@@ -189,6 +205,15 @@ keep "$scratch/overlay/overlay.ppm" "$gallery/vistal-overlay.png"
 VISTAL_XVFB_SCREEN=1920x1080x24 tests/support/with_x_server.sh "$0" --shoot "$build/vistal" \
     "$scratch/overlay-1920x1080" --overlay 1920x1080
 keep "$scratch/overlay-1920x1080/overlay.ppm" "$gallery/vistal-overlay-1920x1080.png"
+mkdir "$scratch/overlays-1920x1080" "$scratch/calls"
+VISTAL_XVFB_SCREEN=1920x1080x24 tests/support/with_x_server.sh "$0" --shoot "$build/vistal" \
+    "$scratch/overlays-1920x1080" --overlays 1920x1080
+keep "$scratch/overlays-1920x1080/overlay.ppm" "$gallery/vistal-overlays-1920x1080.png"
+tests/support/with_x_server.sh "$0" --shoot "$build/vistal" "$scratch/calls" --calls 960x720
+while read -r index name; do
+    slug=$(echo "$name" | tr 'A-Z ' 'a-z-')
+    keep "$scratch/calls/calls-$index.ppm" "$gallery/vistal-calls-$slug.png"
+done <"$scratch/calls/entries"
 
 for program in vistal vistal_colormat; do
     mode=""
