@@ -3,7 +3,7 @@
 //    showObject(0), glFinish) against the same object's GL work issued bare, measured in
 //    alternation so that both meet the same machine;
 //  - the processor time of a whole frame of the spinning teapot (renderFrame, swap included, and
-//    glFinish) with the overlay off and on, in alternation;
+//    glFinish) with both overlays off and on, in alternation;
 //  - the resident memory after 1,000 and after 20,000 unpaced frames (renderFrame, swap
 //    included) of the finger and of the NURBS surface;
 //  - for every catalogue entry, one frame as a key draws it (renderFrame, swap included) at the
@@ -156,8 +156,9 @@ double processCpuMs() {
     return double(now.tv_sec) * 1000.0 + double(now.tv_nsec) / 1e6;
 }
 
-double cpuOfSpinningFrame(bool overlay) {
-    viewer.showOverlay = overlay;
+double cpuOfSpinningFrame(bool overlays) {
+    viewer.showOverlay = overlays;
+    viewer.showCalls = overlays;
     viewer.spinAngle += 1.0f;
     const double start = processCpuMs();
     renderFrame();
@@ -165,8 +166,9 @@ double cpuOfSpinningFrame(bool overlay) {
     return processCpuMs() - start;
 }
 
-// The teapot turning a degree a frame, as the paced benchmark draws it, its frames with the
-// overlay and without in alternating order; the ratio is the median of the pairs' on / off.
+// The teapot turning a degree a frame, as the paced benchmark draws it, its frames with both
+// overlays (the state and the calls) and without in alternating order; the ratio is the median of
+// the pairs' on / off.
 void overlayFrameBenchmark(benchmark::State& state) {
     viewer.currentObject = 0;
     viewer.detailLevel = EDITION.defaultDetailLevel;
@@ -192,6 +194,7 @@ void overlayFrameBenchmark(benchmark::State& state) {
         state.SetIterationTime(on / 1000.0);
     }
     viewer.showOverlay = false;
+    viewer.showCalls = false;
     const OverlayFrameResult result{median(offMs), median(onMs), median(ratios)};
     state.counters["off_cpu_ms"] = result.offMs;
     state.counters["on_cpu_ms"] = result.onMs;
@@ -319,7 +322,7 @@ bool printSummary(const char* edition) {
     }
     std::printf("bound: growth at most %ld kB\n\n", MAX_GROWTH_KB);
     std::printf("%s: processor time of a frame of the spinning teapot (renderFrame, glFinish), "
-                "the overlay off and on in alternation; medians\n",
+                "both overlays off and on in alternation; medians\n",
                 edition);
     if (!overlayFrameResults.empty()) {
         const OverlayFrameResult& r = overlayFrameResults.back();

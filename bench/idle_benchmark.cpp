@@ -5,8 +5,9 @@
 //    swaps, times the frames per second that the paced run drew;
 //  - processor time at 5 s per frame with the teapot spinning, as a share of one core;
 //  - the time from an `i` key to its report, with nothing moving and at 5 s per frame spinning;
-//  - what the overlay costs: processor time paced at 20 ms with the teapot spinning, the overlay
-//    off and on in turn in the same process, in the start window and in a projector's.
+//  - what the overlays cost: processor time paced at 20 ms with the teapot spinning, the state
+//    overlay and the calls panel off and on in turn in the same process, in the start window
+//    and in a projector's.
 // Processor time is user plus system time of the whole process, llvmpipe's threads included
 // (/proc/PID/stat). A table of the figures and their bounds follows Google Benchmark's own report;
 // the exit status is 1 when a bound is not met. Run it on an otherwise idle machine.
@@ -204,8 +205,8 @@ double pacedCpuPerSecondMs(ViewerProcess& process, int reports) {
     return (last.cpuMs - first.cpuMs) / (msBetween(first.when, last.when) / 1000.0);
 }
 
-// The teapot spinning at 20 ms per frame, the overlay off and on in turn: each round measures both,
-// so that both halves of a round meet the same machine.
+// The teapot spinning at 20 ms per frame, both overlays (h and g) off and on in turn: each round
+// measures both, so that both halves of a round meet the same machine.
 void overlayCostBenchmark(benchmark::State& state, const Program& program,
                           const WindowSize& window) {
     for (auto _ : state) {
@@ -219,11 +220,11 @@ void overlayCostBenchmark(benchmark::State& state, const Program& program,
         std::vector<double> off, on, ratios;
         for (int round = 0; round < OVERLAY_ROUNDS; ++round) {
             off.push_back(pacedCpuPerSecondMs(process, OVERLAY_REPORTS_PER_RUN));
-            const bool shown = sendKeys(x, process, {"h"}, "Ayuda");
+            const bool shown = sendKeys(x, process, {"h", "g"}, "Llamadas");
             on.push_back(pacedCpuPerSecondMs(process, OVERLAY_REPORTS_PER_RUN));
-            if (!shown || !sendKeys(x, process, {"h"}, "Sin Ayuda") || off.back() <= 0 ||
+            if (!shown || !sendKeys(x, process, {"h", "g"}, "Sin Llamadas") || off.back() <= 0 ||
                 on.back() <= 0) {
-                state.SkipWithError("no frame-time reports, or h unanswered");
+                state.SkipWithError("no frame-time reports, or h or g unanswered");
                 return;
             }
             ratios.push_back(on.back() / off.back());
@@ -359,9 +360,10 @@ bool printSummary() {
     }
     std::printf("bound: at most %.0f %% of a core\n", MAX_SLOW_CPU_SHARE * 100.0);
 
-    std::printf("\nprocessor time paced at 20 ms, teapot spinning, the overlay off and on in turn "
-                "(%d rounds of %d frames each), median ms per s\n",
-                OVERLAY_ROUNDS, OVERLAY_REPORTS_PER_RUN * 100);
+    std::printf(
+        "\nprocessor time paced at 20 ms, teapot spinning, both overlays off and on in turn "
+        "(%d rounds of %d frames each), median ms per s\n",
+        OVERLAY_ROUNDS, OVERLAY_REPORTS_PER_RUN * 100);
     std::printf("%-16s %-10s %9s %9s %6s\n", "program", "window", "off", "on", "ratio");
     for (const OverlayResult& r : overlayResults) {
         const bool ok = !r.bounded || r.medianRatio <= MAX_OVERLAY_CPU_RATIO;

@@ -33,8 +33,12 @@ const unsigned char* glutString(const std::string& text) {
     return reinterpret_cast<const unsigned char*>(text.c_str());
 }
 
-// The strokes of one letter in the font's units, as pairs of segment ends: x, y, x, y.
-using Glyph = std::vector<GLfloat>;
+// The strokes of one letter in the font's units, each a line strip of points.
+struct Point {
+    float x, y;
+};
+using Stroke = std::vector<Point>;
+using Glyph = std::vector<Stroke>;
 
 constexpr int FIRST_GLYPH = 32; // the printable ASCII letters, which are all the overlays say
 constexpr int LAST_GLYPH = 126;
@@ -56,15 +60,22 @@ Glyph readGlyph(int character) {
     glPopMatrix();
     // A negative count says the buffer overflowed; then nothing of it is used.
     const auto count = size_t(std::max(glRenderMode(GL_RENDER), 0));
+    const auto fontPoint = [&](size_t i) {
+        return Point{GLYPH_BOX_LEFT + GLYPH_BOX_SIZE * feedback[i],
+                     GLYPH_BOX_LEFT + GLYPH_BOX_SIZE * feedback[i + 1]};
+    };
+    // Segments that go on from where the one before ended belong to the same stroke.
     Glyph glyph;
     for (size_t i = 0; i + FLOATS_PER_SEGMENT <= count; i += FLOATS_PER_SEGMENT) {
         const auto token = GLint(feedback[i]);
         if (token != GL_LINE_TOKEN && token != GL_LINE_RESET_TOKEN) {
             break; // strokes are lines only; anything else would be misread
         }
-        for (size_t j = 1; j < FLOATS_PER_SEGMENT; ++j) {
-            glyph.push_back(GLYPH_BOX_LEFT + GLYPH_BOX_SIZE * feedback[i + j]);
+        const Point start = fontPoint(i + 1);
+        if (glyph.empty() || glyph.back().back().x != start.x || glyph.back().back().y != start.y) {
+            glyph.push_back({start});
         }
+        glyph.back().push_back(fontPoint(i + 3));
     }
     return glyph;
 }
@@ -94,16 +105,57 @@ const std::vector<Glyph>& glyphs() {
     return table;
 }
 
+// A point of a stroke that lies this close to the segment between the points kept around it is
+// left out. In small type a curve's many short segments fall within a pixel, and the rasteriser
+// sets each segment up at the cost of a long one.
+constexpr float SIMPLIFICATION_PX = 0.3f;
+
+float distanceToSegment(Point p, Point a, Point b) {
+    const float dx = b.x - a.x;
+    const float dy = b.y - a.y;
+    const float lengthSquared = dx * dx + dy * dy;
+    const float t =
+        lengthSquared > 0.0f
+            ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / lengthSquared, 0.0f, 1.0f)
+            : 0.0f;
+    return std::hypot(p.x - (a.x + t * dx), p.y - (a.y + t * dy));
+}
+
+bool pointsBetweenWithin(const Stroke& stroke, size_t from, size_t to, float tolerance) {
+    for (size_t k = from + 1; k < to; ++k) {
+        if (distanceToSegment(stroke[k], stroke[from], stroke[to]) > tolerance) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The stroke's segments in window pixels, each as long as the tolerance lets it be.
+void appendStroke(std::vector<GLfloat>& segments, const Stroke& stroke, Point origin, float scale) {
+    const float tolerance = SIMPLIFICATION_PX / scale;
+    const auto append = [&](Point p) {
+        segments.push_back(origin.x + scale * p.x);
+        segments.push_back(origin.y + scale * p.y);
+    };
+    for (size_t from = 0; from + 1 < stroke.size();) {
+        size_t to = from + 1;
+        while (to + 1 < stroke.size() && pointsBetweenWithin(stroke, from, to + 1, tolerance)) {
+            ++to;
+        }
+        append(stroke[from]);
+        append(stroke[to]);
+        from = to;
+    }
+}
+
 void appendLine(std::vector<GLfloat>& segments, const PlacedText& line, TextSize size) {
     const float scale = unitsToPixels(size);
     float x = line.x;
     for (const char c : line.text) {
         const int character = static_cast<unsigned char>(c);
         if (character >= FIRST_GLYPH && character <= LAST_GLYPH) {
-            const Glyph& glyph = glyphs()[size_t(character - FIRST_GLYPH)];
-            for (size_t i = 0; i < glyph.size(); i += 2) {
-                segments.push_back(x + scale * glyph[i]);
-                segments.push_back(line.baseline + scale * glyph[i + 1]);
+            for (const Stroke& stroke : glyphs()[size_t(character - FIRST_GLYPH)]) {
+                appendStroke(segments, stroke, {x, line.baseline}, scale);
             }
         }
         x += glutStrokeWidthf(FONT, character) * scale;

@@ -416,3 +416,70 @@ INSTANTIATE_TEST_SUITE_P(Inputs, OverlayAfterInput, ::testing::ValuesIn(INPUTS),
                          [](const ::testing::TestParamInfo<Input>& info) {
                              return std::string(info.param.name);
                          });
+
+namespace {
+
+bool isInk(const Rgb& c) {
+    return c.r < 128;
+}
+
+// Black text on white, in window pixels, drawn by `draw`.
+Image textPicture(void (*draw)(const PlacedText&, TextSize), const PlacedText& line,
+                  TextSize size) {
+    glPushAttrib(GL_ALL_ATTRIB_BITS);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_LIGHTING);
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(1.0f, 1.0f, 1.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glMatrixMode(GL_PROJECTION);
+    glPushMatrix();
+    glLoadIdentity();
+    glOrtho(0.0, viewer.windowWidth, 0.0, viewer.windowHeight, -1.0, 1.0);
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    glLoadIdentity();
+    glColor3f(0.0f, 0.0f, 0.0f);
+    glLineWidth(strokeThickness(size));
+    draw(line, size);
+    glPopMatrix();
+    glMatrixMode(GL_PROJECTION);
+    glPopMatrix();
+    glPopAttrib();
+    return readScreen();
+}
+
+void drawnFromTheArray(const PlacedText& line, TextSize size) {
+    StrokeTextCache cache;
+    drawStrokeText(cache, {line}, size);
+}
+
+// The reference: GLUT drawing the same line itself, letter by letter.
+void drawnByGlut(const PlacedText& line, TextSize size) {
+    const float scale = size.capHeight / 100.0f; // the Roman font's capitals are 100 units tall
+    glTranslatef(line.x, line.baseline, 0.0f);
+    glScalef(scale, scale, 1.0f);
+    glutStrokeString(GLUT_STROKE_ROMAN, reinterpret_cast<const unsigned char*>(line.text.c_str()));
+}
+
+} // namespace
+
+// The strokes read once and drawn from one array are GLUT's own letters: the same ink, pixel for
+// pixel but for where a curve's short segments were joined within a fraction of a pixel.
+TEST_F(Overlay, TheTextIsGlutsStrokeFontLetterForLetter) {
+    const PlacedText line{"[T] Ng@jy Objeto Siguiente/Anterior glMap2f(ctrl[4]);", 6.0f, 20.0f};
+    for (const float capHeight : {7.0f, 9.72f, 29.0f}) {
+        SCOPED_TRACE("capitals of " + std::to_string(capHeight) + " pixels");
+        const Image ours = textPicture(drawnFromTheArray, line, {capHeight});
+        const Image gluts = textPicture(drawnByGlut, line, {capHeight});
+        int ink = 0, differing = 0;
+        for (int y = 0; y < ours.height; ++y) {
+            for (int x = 0; x < ours.width; ++x) {
+                ink += isInk(gluts.at(x, y)) ? 1 : 0;
+                differing += isInk(ours.at(x, y)) != isInk(gluts.at(x, y)) ? 1 : 0;
+            }
+        }
+        ASSERT_GT(ink, 300);
+        EXPECT_LE(differing, ink / 5) << "of " << ink << " pixels of ink";
+    }
+}
