@@ -195,17 +195,30 @@ float textWidth(const std::string& text, TextSize size) {
 // glutStrokeCharacter sends every stroke as a glBegin/glEnd line strip and moves the matrix on
 // after every letter: a panel of text drawn so is hundreds of small draws, and every frame they
 // would cost as much processor time as the object under them. So the strokes are read from GLUT
-// once, laid out into one array of segments when the text or its size changes, and drawn with one
+// once, laid out into one array of segments as the text or its size changes, and drawn with one
 // vertex array call. The objects keep to immediate mode, where every call can be read in the
 // code; the text is only the overlay's picture of the state.
 void drawStrokeText(StrokeTextCache& cache, const std::vector<PlacedText>& lines, TextSize size) {
-    if (lines != cache.lines || size != cache.size) {
-        cache.segments.clear();
-        for (const PlacedText& line : lines) {
-            appendLine(cache.segments, line, size);
-        }
-        cache.lines = lines;
+    if (size != cache.size) {
+        cache.lines.clear();
         cache.size = size;
+    }
+    bool changed = cache.lines.size() != lines.size();
+    cache.lines.resize(lines.size());
+    for (size_t i = 0; i < lines.size(); ++i) {
+        StrokeTextCache::Line& cached = cache.lines[i];
+        if (cached.text != lines[i]) {
+            cached.text = lines[i];
+            cached.segments.clear();
+            appendLine(cached.segments, lines[i], size);
+            changed = true;
+        }
+    }
+    if (changed) {
+        cache.segments.clear();
+        for (const StrokeTextCache::Line& line : cache.lines) {
+            cache.segments.insert(cache.segments.end(), line.segments.begin(), line.segments.end());
+        }
     }
     // Smoothing would blend the strokes' edges into the panel: crisp lines read better at a
     // distance and keep the text the same whatever the antialiasing switch says.

@@ -34,11 +34,16 @@ struct PlacedText {
 };
 
 // The strokes of a set of placed lines, kept from one frame to the next as line segments in window
-// pixels: they are built again only when the lines or the size change.
+// pixels: a line's segments are laid out again only when the line or the size changes, and the
+// segments of all lines are drawn together.
 struct StrokeTextCache {
-    std::vector<PlacedText> lines;
+    struct Line {
+        PlacedText text;
+        std::vector<GLfloat> segments; // x, y of both ends of every stroke segment
+    };
+    std::vector<Line> lines;
     TextSize size{0.0f};
-    std::vector<GLfloat> segments; // x, y of both ends of every stroke segment
+    std::vector<GLfloat> segments; // every line's, in order
 };
 
 // Draws the lines in the current colour under a projection of window pixels. It sets the line
