@@ -2,11 +2,11 @@
 
 #include "core/camera.h"
 #include "core/console.h"
-#include "core/event_wait.h"
 #include "core/overlay.h"
 #include "core/viewer_state.h"
 #include "editions/edition.h"
 #include "objects/catalogue.h"
+#include "platform/window_input_wait.h"
 
 #include <GL/freeglut.h>
 

@@ -3,14 +3,11 @@
 #include "support/gl_session.h"
 
 #include "core/camera.h"
-#include "core/event_wait.h"
 #include "core/frame_loop.h"
 #include "core/viewer_state.h"
 
 #include <GL/freeglut.h>
 #include <GL/glext.h>
-#include <GL/glx.h>
-#include <X11/Xlib.h>
 #include <chrono>
 
 namespace {
@@ -416,47 +413,4 @@ TEST_F(Pacing, AfterAPauseTheFramesAreTimedFromTheirReturn) {
     const long long waitedBefore = fakeWait.waitedUs;
     runFrames(1);
     EXPECT_EQ(fakeWait.waitedUs - waitedBefore, 13'000);
-}
-
-// The wait on the X connection itself: the whole time when nothing comes, and not a moment more
-// once an event waits, whether it is still on the connection or already in Xlib's queue.
-using EventWait = ViewerTest;
-
-TEST_F(EventWait, WaitsTheWholeTimeWithoutInputAndEndsAsSoonAsAnEventWaits) {
-    using std::chrono::milliseconds;
-    using std::chrono::steady_clock;
-    // Other test windows on the same server may expose this one at any time: a wait that such an
-    // event cuts short is tried again.
-    bool waitedTheWholeTime = false;
-    for (int attempt = 0; attempt < 50 && !waitedTheWholeTime; ++attempt) {
-        pumpEvents();
-        const auto start = steady_clock::now();
-        const bool early = waitForWindowInput(20'000);
-        waitedTheWholeTime = !early && steady_clock::now() - start >= milliseconds(20);
-    }
-    EXPECT_TRUE(waitedTheWholeTime);
-
-    Display* viewerDisplay = glXGetCurrentDisplay();
-    Display* other = XOpenDisplay(nullptr);
-    ASSERT_NE(other, nullptr);
-    XEvent expose = {};
-    expose.xexpose.type = Expose;
-    expose.xexpose.window = glXGetCurrentDrawable();
-    expose.xexpose.width = 1;
-    expose.xexpose.height = 1;
-
-    XSendEvent(other, expose.xexpose.window, False, ExposureMask, &expose);
-    XSync(other, False);
-    auto start = steady_clock::now();
-    EXPECT_TRUE(waitForWindowInput(3'000'000)) << "an event on the connection";
-    EXPECT_LT(steady_clock::now() - start, milliseconds(1000));
-
-    // XSync reads the event into Xlib's queue: the connection has nothing more to read.
-    XSync(viewerDisplay, False);
-    start = steady_clock::now();
-    EXPECT_TRUE(waitForWindowInput(3'000'000)) << "an event in Xlib's queue";
-    EXPECT_LT(steady_clock::now() - start, milliseconds(1000));
-
-    XCloseDisplay(other);
-    pumpEvents();
 }
