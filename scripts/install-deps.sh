@@ -4,17 +4,21 @@
 #   build     compiling and running the viewers: the compiler, CMake, make, GL, GLU, freeglut and
 #             Xlib (the frame loop waits on the X connection)
 #   headless  running a viewer without a display (scripts/run-viewer.sh): Xvfb, xwininfo, import
+#   windows   cross-building the Windows programs (scripts/build-windows.sh): mingw-w64, CMake
 #   test      the rest of the test command: GoogleTest and Google Benchmark, the XTest headers,
-#             the formatting, lint, leak, packaging and input tools, the extra compilers
+#             the formatting, lint, leak, packaging and input tools, the extra compilers, and
+#             the Windows build with what runs it here (mingw-w64, Wine, the openbox window manager)
 # Without root it names the missing packages of those groups and stops; other groups are not
 # looked at, so nothing that is not needed stops it.
-# Usage: scripts/install-deps.sh [build|headless|test]...
+# Usage: scripts/install-deps.sh [build|headless|windows|test]...
 set -eu
 
 BUILD="g++ cmake make freeglut3-dev libglu1-mesa-dev libgl1-mesa-dev libx11-dev"
 HEADLESS="xvfb x11-utils imagemagick"
 TEST="libxtst-dev libgtest-dev libbenchmark-dev xdotool clang-format clang-tidy
-valgrind dpkg-dev file groff-base desktop-file-utils lintian appstream g++-11 clang-14 optipng"
+valgrind dpkg-dev file groff-base desktop-file-utils lintian appstream g++-11 clang-14 optipng
+mingw-w64 wine wine64 openbox"
+WINDOWS="mingw-w64 cmake make"
 
 [ $# -eq 0 ] && set -- build headless test
 packages=""
@@ -22,9 +26,10 @@ for group in "$@"; do
     case $group in
     build) packages="$packages $BUILD" ;;
     headless) packages="$packages $HEADLESS" ;;
+    windows) packages="$packages $WINDOWS" ;;
     test) packages="$packages $TEST" ;;
     *)
-        echo "install-deps.sh: unknown group '$group' (build, headless, test)" >&2
+        echo "install-deps.sh: unknown group '$group' (build, headless, windows, test)" >&2
         exit 2
         ;;
     esac
