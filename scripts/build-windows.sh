@@ -90,6 +90,18 @@ fetch_source() {
     fi
 }
 
+# Runs a step of a library's build with its output in a log, shown only when the step fails: the
+# libraries' own warnings are theirs, not this project's.
+logged() {
+    log=$1
+    shift
+    "$@" >>"$log" 2>&1 || {
+        tail -n 40 "$log" >&2
+        echo "build-windows.sh: failed: $*; the whole log is $log" >&2
+        exit 1
+    }
+}
+
 unpack() {
     rm -rf "$deps/src/$1"
     mkdir -p "$deps/src/$1"
@@ -101,12 +113,14 @@ build_freeglut() {
     [ -f "$prefix/.freeglut-built" ] && return
     fetch_source "$FREEGLUT_PACKAGE" "$FREEGLUT_TARBALL" "$FREEGLUT_SHA256"
     unpack freeglut "$FREEGLUT_TARBALL"
-    cmake -S "$deps/src/freeglut" -B "$deps/build/freeglut" -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
-        -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" \
-        -DFREEGLUT_BUILD_SHARED_LIBS=OFF -DFREEGLUT_BUILD_STATIC_LIBS=ON \
-        -DFREEGLUT_BUILD_DEMOS=OFF >/dev/null
-    cmake --build "$deps/build/freeglut" -j"$jobs" >/dev/null
-    cmake --install "$deps/build/freeglut" >/dev/null
+    log=$deps/freeglut-build.log
+    rm -f "$log"
+    logged "$log" cmake -S "$deps/src/freeglut" -B "$deps/build/freeglut" \
+        -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release \
+        -DCMAKE_INSTALL_PREFIX="$prefix" -DFREEGLUT_BUILD_SHARED_LIBS=OFF \
+        -DFREEGLUT_BUILD_STATIC_LIBS=ON -DFREEGLUT_BUILD_DEMOS=OFF
+    logged "$log" cmake --build "$deps/build/freeglut" -j"$jobs"
+    logged "$log" cmake --install "$deps/build/freeglut"
     cp "$deps/src/freeglut/COPYING" "$prefix/COPYING-freeglut.txt"
     touch "$prefix/.freeglut-built"
 }
@@ -121,10 +135,16 @@ build_glu() {
     unpack glu "$GLU_TARBALL"
     mkdir -p "$deps/build/glu/gl-1.2/GL"
     printf '#include_next <GL/gl.h>\n#include <GL/glext.h>\n' >"$deps/build/glu/gl-1.2/GL/gl.h"
-    (cd "$deps/build/glu" && "$deps/src/glu/configure" --host=$triplet --prefix="$prefix" \
-        --enable-static --disable-shared CC=$triplet-gcc-posix CXX=$triplet-g++-posix \
-        GL_CFLAGS="-I$deps/build/glu/gl-1.2" GL_LIBS=-lopengl32 >/dev/null &&
-        make -j"$jobs" >/dev/null && make install >/dev/null)
+    log=$deps/glu-build.log
+    rm -f "$log"
+    (
+        cd "$deps/build/glu"
+        logged "$log" "$deps/src/glu/configure" --host=$triplet --prefix="$prefix" \
+            --enable-static --disable-shared CC=$triplet-gcc-posix CXX=$triplet-g++-posix \
+            GL_CFLAGS="-I$deps/build/glu/gl-1.2" GL_LIBS=-lopengl32
+        logged "$log" make -j"$jobs"
+        logged "$log" make install
+    )
     # The licence stands at the top of GLU's sources; its header carries it whole.
     sed -n '2,/^ \*\//s/^ \*\{0,1\} \{0,1\}//p' "$deps/src/glu/include/GL/glu.h" |
         sed '$d' >"$prefix/LICENSE-GLU.txt"

@@ -26,9 +26,14 @@ const FineTimerResolution fineTimerResolution;
 // freeglut reads the window's input from the message queue of the thread that made the window,
 // this one. MWMO_INPUTAVAILABLE ends the wait on messages already in the queue too, not only on
 // those that arrive during it: GLUT may have looked at the queue without emptying it. The wait
-// counts whole milliseconds, so a shorter time only looks at the queue; the caller passes its
-// last millisecond in such steps.
+// counts whole milliseconds, and a millisecond's wait may end a tick late, so the caller's last
+// millisecond before a frame passes in yields of the processor instead: input that comes then
+// waits for the frame, which is due within that millisecond.
 bool waitForWindowInput(int timeoutUs) {
+    if (timeoutUs < US_PER_MS) {
+        SwitchToThread();
+        return false;
+    }
     const DWORD timeoutMs = DWORD(timeoutUs / US_PER_MS);
     const DWORD woken =
         MsgWaitForMultipleObjectsEx(0, nullptr, timeoutMs, QS_ALLINPUT, MWMO_INPUTAVAILABLE);

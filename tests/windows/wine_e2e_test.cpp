@@ -26,6 +26,7 @@ constexpr int MENU_ENTRIES = 21;
 constexpr int LINES_ENTRY = 6;                // "[l]_Lineas", counted from 0
 constexpr int WINE_START_MS = 30'000;         // a first start may still be setting up the prefix
 constexpr int PAGE_DOWNS_TO_5S_PER_FRAME = 7; // from 20 ms: 50, 100, 200, 500 ms, 1, 2, 5 s
+constexpr size_t PACING_REPORTS = 4;          // the first, and three to judge the pacing by
 
 std::string windowsProgram(const char* name) {
     const char* dir = std::getenv("VISTAL_WINDOWS_PROGRAMS");
@@ -305,17 +306,35 @@ TEST_F(WineProgram, PacingIdleCostAndKeyLatency) {
     ASSERT_NE(startedWindow(x, viewer, "reshape: 480x360\r\n"), 0u) << viewer.transcript();
     const int server = wineserverPid();
     ASSERT_TRUE(keyEchoes(x, viewer, "r", "\nGira\r\n"));
+    // The first frames of the spin are slower while llvmpipe compiles what they draw, more so on
+    // few processors, so the first report is left out. A busy machine can only make a frame late,
+    // never early: no report may be short of 20 ms, and one of the later ones must be within
+    // 0.1 ms of it.
     const long pacedCpuBefore = programCpuMs(viewer.pid(), server);
     const auto pacedStart = std::chrono::steady_clock::now();
-    ASSERT_TRUE(viewer.waitForOutput("<ms/frame>= ", 10'000));
+    std::vector<double> reports;
+    for (size_t searchFrom = 0, waitedMs = 0; reports.size() < PACING_REPORTS;) {
+        ASSERT_LT(waitedMs, 15'000u) << "fewer than " << PACING_REPORTS << " reports\n"
+                                     << viewer.transcript();
+        const std::string out = viewer.output();
+        const size_t at = out.find("<ms/frame>= ", searchFrom);
+        const size_t end = at == std::string::npos ? at : out.find("\r\n", at);
+        if (end == std::string::npos) {
+            viewer.settle(20);
+            waitedMs += 20;
+            continue;
+        }
+        reports.push_back(std::stod(out.substr(at + 12, end - at - 12)));
+        searchFrom = end;
+    }
     const long pacedCpu = programCpuMs(viewer.pid(), server) - pacedCpuBefore;
     const auto pacedMs = std::chrono::duration_cast<std::chrono::milliseconds>(
                              std::chrono::steady_clock::now() - pacedStart)
                              .count();
-    ASSERT_TRUE(viewer.waitForOutput("\r\n", 1000));
-    const std::string out = viewer.output();
-    const double msPerFrame = std::stod(out.substr(out.find("<ms/frame>= ") + 12));
-    EXPECT_NEAR(msPerFrame, 20.0, 0.1);
+    const double msPerFrame = *std::min_element(reports.begin() + 1, reports.end());
+    EXPECT_NEAR(msPerFrame, 20.0, 0.1) << "the reports: " << ::testing::PrintToString(reports);
+    EXPECT_GE(*std::min_element(reports.begin(), reports.end()), 20.0 - 0.1)
+        << "the reports: " << ::testing::PrintToString(reports);
 
     for (int i = 0; i < PAGE_DOWNS_TO_5S_PER_FRAME; ++i) {
         x.key("Next");
@@ -344,7 +363,7 @@ TEST_F(WineProgram, PacingIdleCostAndKeyLatency) {
     }
     std::sort(latencies.begin(), latencies.end());
     EXPECT_LT(latencies[latencies.size() / 2], 50) << "median of " << latencies.size() << " keys";
-    std::cout << "Paced at 20 ms, spinning: " << msPerFrame << " ms/frame, "
+    std::cout << "Paced at 20 ms, spinning: " << ::testing::PrintToString(reports) << " ms/frame, "
               << pacedCpu * 1000 / pacedMs
               << " ms of processor time per s; at 5 s/frame: " << cpuUsed / 10.0
               << " ms per s; a key at 5 s/frame: " << latencies[latencies.size() / 2]
