@@ -3,7 +3,10 @@
 //    showObject(0), glFinish) against the same object's GL work issued bare, measured in
 //    alternation so that both meet the same machine;
 //  - the resident memory after 1,000 and after 20,000 unpaced frames (renderFrame, swap
-//    included) of the finger and of the NURBS surface.
+//    included) of the finger and of the NURBS surface;
+//  - for every catalogue entry, one frame as a key draws it (renderFrame, swap included) at the
+//    highest level of detail with the costliest switches on, against the time between two
+//    repeats of a held key.
 // A table of the figures and their bounds follows Google Benchmark's own report; the exit status
 // is 1 when a bound is not met.
 #include "bare_objects.h"
@@ -34,6 +37,9 @@ constexpr int LATE_FRAMES = 20000;
 // Growth of the resident memory between the two readings that still counts as noise.
 constexpr long MAX_GROWTH_KB = 256;
 const char* const MEMORY_OBJECTS[] = {"Dedo", "NurbsSurface"};
+// A held key repeats about 30 times a second, and every + draws a frame at once: a slower frame
+// at the limit of the level of detail would let a held + fall behind.
+constexpr double KEY_REPEAT_MS = 1000.0 / 30;
 
 using Clock = std::chrono::steady_clock;
 
@@ -56,6 +62,8 @@ struct MemoryResult {
 std::map<std::string, FrameResult> frameResults;
 std::vector<std::string> frameOrder;
 std::vector<MemoryResult> memoryResults;
+std::map<std::string, double> detailLimitMs;
+std::vector<std::string> detailLimitOrder;
 constexpr int WARM_UP_FRAMES = 3; // the driver compiles its code for a new state at first use
 
 double msSince(Clock::time_point start) {
@@ -153,6 +161,40 @@ void memoryBenchmark(benchmark::State& state, int object) {
     }
 }
 
+// Lines over the faces, antialiasing (smooth lines and polygons) and blending: each adds work to
+// every frame. setOpenGlDefaults applies them as their keys do.
+void setCostliestSwitches(bool on) {
+    viewer.showLines = on;
+    viewer.antialiasing = on;
+    viewer.transparency = on;
+    setOpenGlDefaults();
+}
+
+void detailLimitBenchmark(benchmark::State& state, int object) {
+    viewer.currentObject = object;
+    viewer.detailLevel = MAX_DETAIL_LEVEL;
+    setCostliestSwitches(true);
+    for (int i = 0; i < WARM_UP_FRAMES; ++i) {
+        renderFrame();
+        glFinish();
+    }
+    std::vector<double> frameMs;
+    for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
+        renderFrame();
+        glFinish();
+        frameMs.push_back(msSince(start));
+        state.SetIterationTime(frameMs.back() / 1000.0);
+    }
+    setCostliestSwitches(false);
+    const std::string name = EDITION.catalogue[object].name;
+    if (detailLimitMs.count(name) == 0) {
+        detailLimitOrder.push_back(name);
+    }
+    detailLimitMs[name] = median(frameMs);
+    state.counters["median_ms"] = detailLimitMs[name];
+}
+
 void registerBenchmarks() {
     for (int object = 0; object < EDITION.objectCount; ++object) {
         for (int detailLevel : DETAIL_LEVELS) {
@@ -168,6 +210,13 @@ void registerBenchmarks() {
         const std::string name = std::string("ResidentMemory/") + object;
         benchmark::RegisterBenchmark(name.c_str(), memoryBenchmark, catalogueIndex(object))
             ->Iterations(1)
+            ->Unit(benchmark::kMillisecond);
+    }
+    for (int object = 0; object < EDITION.objectCount; ++object) {
+        const std::string name = std::string("DetailLimit/") + EDITION.catalogue[object].name;
+        benchmark::RegisterBenchmark(name.c_str(), detailLimitBenchmark, object)
+            ->UseManualTime()
+            ->MinTime(0.5)
             ->Unit(benchmark::kMillisecond);
     }
 }
@@ -206,7 +255,18 @@ bool printSummary(const char* edition) {
         std::printf("%-14s %8ld kB %8ld kB  growth %5ld kB%s\n", r.name.c_str(), r.earlyKb,
                     r.lateKb, growth, ok ? "" : "  over the bound");
     }
-    std::printf("bound: growth at most %ld kB\n", MAX_GROWTH_KB);
+    std::printf("bound: growth at most %ld kB\n\n", MAX_GROWTH_KB);
+    std::printf("%s: one frame (renderFrame, glFinish) at detail level %d with lines, "
+                "antialiasing and transparency on; medians\n",
+                edition, MAX_DETAIL_LEVEL);
+    for (const std::string& name : detailLimitOrder) {
+        const bool ok = detailLimitMs[name] < KEY_REPEAT_MS;
+        met = met && ok;
+        std::printf("%-14s %8.3f ms%s\n", name.c_str(), detailLimitMs[name],
+                    ok ? "" : "  over the bound");
+    }
+    std::printf("bound: under %.1f ms, the time between two repeats of a held key\n",
+                KEY_REPEAT_MS);
     return met;
 }
 

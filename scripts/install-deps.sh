@@ -1,23 +1,24 @@
 #!/bin/sh
 # Installs the Debian packages of the named groups where they are missing; with no group, all of
 # them (what building, testing, benchmarking and the gallery need).
-#   build     compiling and running the viewers: the compiler, CMake, make, GL, GLU, freeglut and
-#             Xlib (the frame loop waits on the X connection)
+#   build     compiling and running the viewers: the compiler, CMake, make, GL, GLU, freeglut,
+#             Xlib (the frame loop waits on the X connection) and libpng (saved pictures)
 #   headless  running a viewer without a display (scripts/run-viewer.sh): Xvfb, xwininfo, import
 #   windows   cross-building the Windows programs (scripts/build-windows.sh): mingw-w64, CMake
 #   test      the rest of the test command: GoogleTest and Google Benchmark, the XTest headers,
 #             the formatting, lint, leak, packaging and input tools, the extra compilers, and
-#             the Windows build with what runs it here (mingw-w64, Wine, the openbox window manager)
+#             Weston with XWayland (the Wayland desktop the programs are tested on), and the
+#             Windows build with what runs it here (mingw-w64, Wine, the openbox window manager)
 # Without root it names the missing packages of those groups and stops; other groups are not
 # looked at, so nothing that is not needed stops it.
 # Usage: scripts/install-deps.sh [build|headless|windows|test]...
 set -eu
 
-BUILD="g++ cmake make freeglut3-dev libglu1-mesa-dev libgl1-mesa-dev libx11-dev"
+BUILD="g++ cmake make freeglut3-dev libglu1-mesa-dev libgl1-mesa-dev libx11-dev libpng-dev"
 HEADLESS="xvfb x11-utils imagemagick"
 TEST="libxtst-dev libgtest-dev libbenchmark-dev xdotool clang-format clang-tidy
 valgrind dpkg-dev file groff-base desktop-file-utils lintian appstream g++-11 clang-14 optipng
-mingw-w64 wine wine64 openbox"
+weston xwayland mingw-w64 wine wine64 openbox"
 WINDOWS="mingw-w64 cmake make"
 
 [ $# -eq 0 ] && set -- build headless test

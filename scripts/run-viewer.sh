@@ -1,6 +1,7 @@
 #!/bin/sh
-# Builds and runs a viewer (vistal by default, or vistal_colormat). With no X display it runs
-# the viewer under Xvfb for a few seconds, keeps its console and saves a screenshot in out/.
+# Builds and runs a viewer (vistal by default, or vistal_colormat), handing it the options that
+# follow the program's name. With no X display it runs the viewer under Xvfb for a few seconds,
+# keeps its console and saves a screenshot in out/.
 set -eu
 cd "$(dirname "$0")/.."
 PROGRAMS="vistal vistal_colormat"
@@ -8,16 +9,24 @@ HEADLESS_SECONDS=3
 
 usage() {
     cat <<EOF
-Usage: scripts/run-viewer.sh [PROGRAM]
+Usage: scripts/run-viewer.sh [PROGRAM] [OPTIONS...]
 
-Builds PROGRAM in build/ and runs it. PROGRAM is one of: $PROGRAMS
-(vistal when none is named). Packages that building and running need are installed
+Builds PROGRAM in build/ and runs it with OPTIONS. PROGRAM is one of: $PROGRAMS
+(vistal when none is named, or when the first argument is an option). OPTIONS go to the
+viewer as they stand: GLUT's, such as -geometry 960x720+10+10 or -display host:0, and the
+viewer's own --help and --version. Packages that building and running need are installed
 where missing when run as root; otherwise they are named and nothing is built.
 
 With an X display (DISPLAY set) the viewer opens its window there and runs until it
 is closed (Escape, Alt+F4 or the menu's exit entry).
-Without one it runs under Xvfb for $HEADLESS_SECONDS seconds and leaves its console output in
-out/PROGRAM-console.txt and a screenshot of its window in out/PROGRAM.png.
+Without one it runs under Xvfb for $HEADLESS_SECONDS seconds, or until it ends by itself, and
+leaves its console output in out/PROGRAM-console.txt and a screenshot of its window in
+out/PROGRAM.png.
+
+Examples:
+  scripts/run-viewer.sh vistal_colormat
+  scripts/run-viewer.sh vistal -geometry 960x720
+  scripts/run-viewer.sh -geometry 960x720      # vistal
 EOF
 }
 
@@ -28,15 +37,20 @@ have_display() {
     xdpyinfo >/dev/null 2>&1
 }
 
+program=vistal
 case "${1:-}" in
 -h | --help)
     usage
     exit 0
     ;;
+"" | -*) ;;
+*)
+    program=$1
+    shift
+    ;;
 esac
-program=${1-vistal}
-if [ $# -gt 1 ] || ! echo " $PROGRAMS " | grep -q " $program "; then
-    echo "run-viewer.sh: unknown program '$*'; the programs are: $PROGRAMS" >&2
+if ! echo " $PROGRAMS " | grep -q " $program "; then
+    echo "run-viewer.sh: unknown program '$program'; the programs are: $PROGRAMS" >&2
     echo "scripts/run-viewer.sh --help tells more." >&2
     exit 2
 fi
@@ -50,20 +64,38 @@ cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DVISTAL_TESTS=OFF >/dev/null
 cmake --build build -j"$(nproc)" --target "$program"
 
 if have_display; then
-    exec "build/$program"
+    exec "build/$program" "$@"
 fi
 
 mkdir -p out
 console="out/$program-console.txt"
 screenshot="out/$program.png"
+rm -f "$screenshot"
+# The status is the viewer's own when it ends by itself (--help, an option GLUT refuses), and 0
+# when it runs until it is stopped.
+status=0
 tests/support/with_x_server.sh sh -c '
-    "$1" >"$2" 2>&1 &
+    console=$1 screenshot=$2 seconds=$3 program=$4
+    shift 3
+    "$@" >"$console" 2>&1 &
     viewer=$!
-    sleep "$4"
-    window=$(xwininfo -name "Objetos en Glut" | sed -n "s/.*Window id: \(0x[0-9a-f]*\).*/\1/p")
-    import -window "$window" "$3"
-    kill "$viewer"
-' viewer "build/$program" "$console" "$screenshot" "$HEADLESS_SECONDS"
-echo "No X display: ran $program under Xvfb for $HEADLESS_SECONDS seconds."
+    tenths=$((seconds * 10))
+    while [ "$tenths" -gt 0 ] && kill -0 "$viewer" 2>/dev/null; do
+        sleep 0.1
+        tenths=$((tenths - 1))
+    done
+    if kill -0 "$viewer" 2>/dev/null; then
+        window=$(xwininfo -name "Objetos en Glut" | sed -n "s/.*Window id: \(0x[0-9a-f]*\).*/\1/p")
+        import -window "$window" "$screenshot" || echo "No screenshot: its window was not found." >&2
+        kill "$viewer"
+        echo "No X display: ran ${program#build/} under Xvfb for $seconds seconds."
+        exit 0
+    fi
+    wait "$viewer"
+    status=$?
+    echo "No X display: ${program#build/} ended by itself under Xvfb, with status $status."
+    exit "$status"
+' viewer "$console" "$screenshot" "$HEADLESS_SECONDS" "build/$program" "$@" || status=$?
 echo "Console output: $console"
-echo "Screenshot:     $screenshot"
+[ -e "$screenshot" ] && echo "Screenshot:     $screenshot"
+exit "$status"

@@ -2,10 +2,10 @@
 
 #include "core/camera.h"
 #include "core/console.h"
-#include "core/overlay.h"
 #include "core/viewer_state.h"
 #include "editions/edition.h"
 #include "objects/catalogue.h"
+#include "overlays/overlay.h"
 #include "platform/window_input_wait.h"
 
 #include <GL/freeglut.h>
@@ -94,11 +94,65 @@ bool pacedFrameDue() {
     return true;
 }
 
+void drawFrame() {
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    showObject(0);
+    if (viewer.showOverlay) {
+        // The overlay repeats the console's last line: the errors of this frame are named first.
+        drainGlErrorsIfReported();
+        drawOverlay();
+    }
+}
+
+void presentFrame() {
+    glutSwapBuffers();
+    drainGlErrorsIfReported();
+}
+
+// After a swap GL leaves the back buffer undefined, and the front buffer of a double-buffered
+// window need not hold what the screen shows: the frame is read from the back buffer before its
+// swap. Rows of three bytes, packed tight.
+FramePixels readBackBuffer() {
+    FramePixels frame;
+    frame.width = viewer.windowWidth;
+    frame.height = viewer.windowHeight;
+    frame.rgb.resize(size_t(frame.width) * size_t(frame.height) * 3);
+    glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
+    glPushAttrib(GL_PIXEL_MODE_BIT);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadBuffer(GL_BACK);
+    glReadPixels(0, 0, frame.width, frame.height, GL_RGB, GL_UNSIGNED_BYTE, frame.rgb.data());
+    glPopAttrib();
+    glPopClientAttrib();
+    return frame;
+}
+
 void applyScissorRectangleAfterReshape(int width, int height) {
     // One full frame first, so that the area outside the rectangle is not left stale.
     renderFrame();
     glEnable(GL_SCISSOR_TEST);
     glScissor(width / 4, height / 4, width / 2, height / 2);
+}
+
+// True when the frame may be drawn now; otherwise waits towards its due time.
+bool frameMayBeDrawn() {
+    if (viewer.frameIntervalMs == UNPACED_INTERVAL_MS) {
+        // Unpaced frames are neither timed nor counted: like frames after a pause, the paced ones
+        // that follow are timed from their return, not from the last paced frame before them.
+        clockStarted = false;
+        return true;
+    }
+    if (!clockStarted) {
+        clockStarted = true;
+        lastFrameTime = readClockMs();
+    }
+    if (pacedFrameDue()) {
+        return true;
+    }
+    // GLUT calls again at once, so the wait is here: until the frame is due, or until input
+    // arrives, which GLUT then handles before the next call.
+    waitUntilDueOrInput(lastFrameTime + viewer.frameIntervalMs);
+    return false;
 }
 
 } // namespace
@@ -132,26 +186,23 @@ void renderFrame() {
     if (!viewer.windowActive) {
         return;
     }
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    showObject(0);
-    if (viewer.showOverlay) {
-        // The overlay repeats the console's last line: the errors of this frame are named first.
-        drainGlErrorsIfReported();
-        drawOverlay();
+    drawFrame();
+    presentFrame();
+}
+
+FramePixels renderFrameAndRead() {
+    FramePixels frame;
+    if (!viewer.windowActive) {
+        return frame;
     }
-    glutSwapBuffers();
-    drainGlErrorsIfReported();
+    drawFrame();
+    frame = readBackBuffer();
+    presentFrame();
+    return frame;
 }
 
 void onIdle() {
-    if (!clockStarted) {
-        clockStarted = true;
-        lastFrameTime = readClockMs();
-    }
-    if (viewer.frameIntervalMs != UNPACED_INTERVAL_MS && !pacedFrameDue()) {
-        // GLUT calls again at once, so the wait is here: until the frame is due, or until input
-        // arrives, which GLUT then handles before the next call.
-        waitUntilDueOrInput(lastFrameTime + viewer.frameIntervalMs);
+    if (!frameMayBeDrawn()) {
         return;
     }
     if (viewer.autoSpin) {

@@ -1,7 +1,18 @@
 // The display, idle and reshape callbacks that drive the frames.
 #pragma once
 
+#include <vector>
+
+// One frame as the window shows it: RGB bytes, rows from the bottom as GL reads them.
+struct FramePixels {
+    int width = 0;
+    int height = 0;
+    std::vector<unsigned char> rgb; // empty when the window has no area
+};
+
 void renderFrame();
+// Draws and shows a frame as renderFrame does, and returns its pixels.
+FramePixels renderFrameAndRead();
 void onIdle();
 void onReshape(int width, int height);
 

@@ -6,6 +6,14 @@
 constexpr int FRAME_RATE_COUNT = 12;
 extern const int FRAME_INTERVALS_MS[FRAME_RATE_COUNT];
 extern const double DEG_PER_RAD;
+constexpr float START_ZOOM = 100.0f; // pixels per scene unit in the target plane
+// A held key repeats about 30 times a second and each `+` draws a frame at once. At this level
+// the slowest frame, the finger's with lines, antialiasing and transparency on, took about 20 ms
+// on llvmpipe (the frame benchmark measures it), so a held `+` builds no backlog.
+constexpr int MAX_DETAIL_LEVEL = 40;
+
+// The drag button while no drag is under way.
+constexpr int NO_DRAG = -1;
 
 struct ViewerState {
     // Window and frame loop
@@ -20,7 +28,7 @@ struct ViewerState {
 
     // Camera and projection
     bool perspective = true;
-    float zoom = 100.0f; // pixels per scene unit in the target plane
+    float zoom = START_ZOOM; // kept within MIN_ZOOM and MAX_ZOOM (input/zoom.h)
     float eye[3] = {0.0f, 0.0f, 5.0f};
     float target[3] = {0.0f, 0.0f, 0.0f};
     float up[3] = {0.0f, 1.0f, 0.0f};
@@ -39,7 +47,7 @@ struct ViewerState {
     bool showLines = false;
     bool colorMaterial = false; // colour-tracked lighting, in editions that offer it
     bool showOverlay = false;   // the state and the keys drawn over the object
-    int detailLevel;            // never below 1; the default is the edition's
+    int detailLevel;            // 1 to MAX_DETAIL_LEVEL; the default is the edition's
     int currentObject = 0;
 
     // Start-up colours and sizes
@@ -52,7 +60,7 @@ struct ViewerState {
 
     // Input bookkeeping
     short modifiers = 0; // last glutGetModifiers answer, compared as a whole
-    int dragButton = -1; // -1 while no drag is under way
+    int dragButton = NO_DRAG;
     int dragStartX = 0;
     int dragStartY = 0;
     float dragStartPitch = 0.0f;  // radians
@@ -60,6 +68,7 @@ struct ViewerState {
     float dragStartSpin = 0.0f;
     float dragStartZoom = 0.0f;
     bool autoSpinBeforeDrag = false;
+    bool menuInUse = false; // the pop-up menu is open: keys go to the window behind it
 
     ViewerState();
 };

@@ -26,6 +26,8 @@ constexpr int BEFORE_ANTIALIASING_ENTRY = 9;
 } // namespace
 
 const Edition EDITION = {
+    .programName = "vistal_colormat",
+    .summary = "the colour-material edition of vistal, the OpenGL teaching viewer",
     .catalogue = CATALOGUE,
     .objectCount = sizeof CATALOGUE / sizeof CATALOGUE[0],
     .extraMenuEntry = &COLOR_MATERIAL_MENU_ENTRY,

@@ -22,6 +22,9 @@ struct MenuEntry {
 };
 
 struct Edition {
+    const char* programName; // the file names of saved pictures and the usage start with it
+    const char* summary;     // what the program is, in one line of its usage
+
     const CatalogueEntry* catalogue;
     int objectCount;
 

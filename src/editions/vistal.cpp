@@ -23,6 +23,8 @@ const CatalogueEntry CATALOGUE[] = {
 } // namespace
 
 const Edition EDITION = {
+    .programName = "vistal",
+    .summary = "an interactive OpenGL viewer of classic primitives, for teaching",
     .catalogue = CATALOGUE,
     .objectCount = sizeof CATALOGUE / sizeof CATALOGUE[0],
     .extraMenuEntry = nullptr,

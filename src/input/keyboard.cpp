@@ -3,21 +3,23 @@
 #include "core/camera.h"
 #include "core/console.h"
 #include "core/frame_loop.h"
+#include "core/input_state.h"
 #include "core/materials.h"
-#include "core/overlay.h"
+#include "core/state_words.h"
 #include "core/viewer_state.h"
 #include "editions/edition.h"
-#include "input/mouse.h"
 #include "objects/catalogue.h"
+#include "picture/save_picture.h"
 
 #include <GL/freeglut.h>
-#include <cctype>
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
 namespace {
 
 constexpr unsigned char KEY_ESCAPE = 27;
+constexpr unsigned char KEY_CTRL_S = 19; // a control character: the letter's code less 96
 
 void enableIf(GLenum capability, bool enabled) {
     if (enabled) {
@@ -59,56 +61,57 @@ void applyColorMaterial() {
     }
 }
 
-struct Toggle {
-    unsigned char key; // lower case; the upper-case key acts the same
-    bool ViewerState::*field;
-    const char* reportWhenOn;
-    const char* reportWhenOff;
+// With the scissor test on, frames leave the window outside the rectangle as it was; one frame
+// over the whole window takes the overlay away there, or puts it in place, at once.
+void redrawWholeWindow() {
+    if (!viewer.scissorTest) {
+        return;
+    }
+    glDisable(GL_SCISSOR_TEST);
+    renderFrame();
+    glEnable(GL_SCISSOR_TEST);
+}
+
+// What a switch does besides flipping its field, before its report and after it.
+struct SwitchEffect {
+    unsigned char key; // lower case, as in the switch's words
     void (*applyBeforeReport)();
     void (*applyAfterReport)();
 };
 
-// The light key only records the choice: the light moves at the next applyView.
-const Toggle TOGGLES[] = {
-    {'a', &ViewerState::antialiasing, "Antialiasing", "Sin Antialiasing", applyAntialiasing,
-     nullptr},
-    {'f', &ViewerState::filledFaces, "Relleno", "Sin Relleno", nullptr, nullptr},
-    {'h', &ViewerState::showOverlay, "Ayuda", "Sin Ayuda", nullptr, applyOverlaySwitch},
-    {'j', &ViewerState::lightFixedToCamera, "Luz fija a la camara", "Luz fija en el espacio",
-     nullptr, nullptr},
-    {'k', &ViewerState::scissorTest, "Scissor", "Sin Scissor", applyScissorTest, nullptr},
-    {'l', &ViewerState::showLines, "Lineas", "Sin Lineas", nullptr, nullptr},
-    {'p', &ViewerState::perspective, "Perspectiva", "Ortogonal", nullptr, applyView},
-    {'s', &ViewerState::smoothShading, "Suave", "Facetado", applyShadeModel, nullptr},
-    {'t', &ViewerState::transparency, "Transparencia", "Sin Transparencia", applyBlending, nullptr},
+// The switches not listed (f, j, l) only change what the next frame draws; the light key's choice
+// takes effect at the next applyView.
+const SwitchEffect SWITCH_EFFECTS[] = {
+    {'a', applyAntialiasing, nullptr},
+    {'h', nullptr, redrawWholeWindow}, // with the scissor test on, over the whole window
+    {'k', applyScissorTest, nullptr},
+    {'m', nullptr, applyColorMaterial},
+    {'p', nullptr, applyView},
+    {'s', applyShadeModel, nullptr},
+    {'t', applyBlending, nullptr},
 };
 
-// Reported before its GL calls, unlike the others; only in editions with the switch.
-const Toggle COLOR_MATERIAL_TOGGLE = {'m',     &ViewerState::colorMaterial, "Color", "Material",
-                                      nullptr, applyColorMaterial};
+const SwitchEffect NO_EFFECT = {'\0', nullptr, nullptr};
 
-const Toggle* findToggle(unsigned char key) {
-    const unsigned char lower = static_cast<unsigned char>(std::tolower(key));
-    for (const Toggle& toggle : TOGGLES) {
-        if (toggle.key == lower) {
-            return &toggle;
+const SwitchEffect& effectOf(const SwitchWords& words) {
+    for (const SwitchEffect& effect : SWITCH_EFFECTS) {
+        if (effect.key == words.key) {
+            return effect;
         }
     }
-    if (EDITION.colorMaterialSwitch && lower == COLOR_MATERIAL_TOGGLE.key) {
-        return &COLOR_MATERIAL_TOGGLE;
-    }
-    return nullptr;
+    return NO_EFFECT;
 }
 
-void runToggle(const Toggle& toggle) {
-    bool& field = viewer.*toggle.field;
+void runSwitch(const SwitchWords& words) {
+    bool& field = viewer.*words.field;
     field = !field;
-    if (toggle.applyBeforeReport != nullptr) {
-        toggle.applyBeforeReport();
+    const SwitchEffect& effect = effectOf(words);
+    if (effect.applyBeforeReport != nullptr) {
+        effect.applyBeforeReport();
     }
-    printLine(field ? toggle.reportWhenOn : toggle.reportWhenOff);
-    if (toggle.applyAfterReport != nullptr) {
-        toggle.applyAfterReport();
+    printLine(field ? words.whenOn : words.whenOff);
+    if (effect.applyAfterReport != nullptr) {
+        effect.applyAfterReport();
     }
 }
 
@@ -118,23 +121,15 @@ void toggleInfoOutput() {
     printLineAlways(viewer.infoOutput ? "Info" : "Sin Info");
 }
 
-// During a drag autoSpin is held false; what r reports, and the overlay shows, is the spin that
-// the release gives back, which is what the user sees next.
-const char* spinStateText() {
-    return settledAutoSpin() ? "Gira" : "No Gira";
-}
-
 void toggleAutoSpin() {
     bool& spin = settledAutoSpin();
     spin = !spin;
     printLine(spinStateText());
 }
 
+// At either end the key changes nothing, but reports the level all the same.
 void changeDetailLevel(int step) {
-    viewer.detailLevel += step;
-    if (viewer.detailLevel < 1) {
-        viewer.detailLevel = 1;
-    }
+    viewer.detailLevel = std::clamp(viewer.detailLevel + step, 1, MAX_DETAIL_LEVEL);
     printLine(detailLevelText());
 }
 
@@ -156,6 +151,9 @@ void runCommand(unsigned char key) {
     case '-':
         changeDetailLevel(-1);
         return;
+    case KEY_CTRL_S:
+        savePicture();
+        return;
     case 'c':
         showObject(+1);
         return;
@@ -171,8 +169,8 @@ void runCommand(unsigned char key) {
         toggleAutoSpin();
         return;
     default:
-        if (const Toggle* toggle = findToggle(key)) {
-            runToggle(*toggle);
+        if (const SwitchWords* words = findSwitchWords(key)) {
+            runSwitch(*words);
         }
     }
 }
@@ -185,27 +183,10 @@ void finishKey() {
 
 } // namespace
 
-const char* switchStateText(unsigned char key) {
-    if (std::tolower(key) == 'r') {
-        return spinStateText();
-    }
-    const Toggle* toggle = findToggle(key);
-    if (toggle == nullptr) {
-        return nullptr;
-    }
-    return viewer.*toggle->field ? toggle->reportWhenOn : toggle->reportWhenOff;
-}
-
-std::string detailLevelText() {
-    return "Nivel de detalle: " + std::to_string(viewer.detailLevel);
-}
-
-short readModifiers() {
-    viewer.modifiers = static_cast<short>(glutGetModifiers());
-    return viewer.modifiers;
-}
-
 void onKey(unsigned char key, int, int) {
+    if (viewer.menuInUse) {
+        return; // see onMenuStatus
+    }
     runCommand(key);
     finishKey();
 }

@@ -1,7 +1,9 @@
 #include "input/menu.h"
 
+#include "core/viewer_state.h"
 #include "editions/edition.h"
 #include "input/keyboard.h"
+#include "input/mouse.h"
 #include "input/special_keys.h"
 
 #include <GL/freeglut.h>
@@ -71,6 +73,18 @@ void buildMenu() {
         addEntry(COMMON_MENU[i]);
     }
     glutAttachMenu(GLUT_RIGHT_BUTTON);
+    glutMenuStatusFunc(onMenuStatus);
+}
+
+// freeglut hands the keys pressed while the menu is open to the window behind it, where Escape,
+// the reflex that closes a menu, would end the program: the keys wait for the menu to close.
+// GLUT reports the close before it runs the chosen entry, so the entries still act. A drag under
+// way when the menu opens never sees its release, which goes to the menu: it ends here instead.
+void onMenuStatus(int status, int, int) {
+    viewer.menuInUse = status == GLUT_MENU_IN_USE;
+    if (viewer.menuInUse) {
+        endDrag();
+    }
 }
 
 // The exit entry does not ask for modifiers, unlike the Escape key.

@@ -2,9 +2,9 @@
 
 #include "core/camera.h"
 #include "core/frame_loop.h"
+#include "core/input_state.h"
 #include "core/viewer_state.h"
 #include "input/camera_circle.h"
-#include "input/keyboard.h"
 #include "input/wheel.h"
 #include "input/zoom.h"
 
@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr int NO_DRAG = -1;
 constexpr double PITCH_DEG_PER_HEIGHT = 720.0; // camera turn over the full window height
 constexpr double SPIN_DEG_PER_WIDTH = 180.0;   // object turn over the full window width
 
@@ -39,12 +38,8 @@ void takeSnapshot(DragMode mode, int x, int y) {
     }
 }
 
-bool dragUnderWay() {
-    return viewer.dragButton != NO_DRAG;
-}
-
 void beginDrag(int button, int x, int y) {
-    // A press while a drag is under way (its release went to the pop-up menu) would save the
+    // A press while a drag is still under way (a release that never came) would save the
     // suspended false over the spin that the release must give back.
     if (!dragUnderWay()) {
         viewer.autoSpinBeforeDrag = viewer.autoSpin;
@@ -57,21 +52,8 @@ void beginDrag(int button, int x, int y) {
     takeSnapshot(dragModeOf(viewer.modifiers), x, y);
 }
 
-// freeglut may hand over a menu click's release with no press before it: that is no drag's end.
-// A key during the drag may have cleared the idle callback while the spin was suspended, so the
-// release decides it again with the spin given back.
-void endDrag() {
-    if (!dragUnderWay()) {
-        return;
-    }
-    viewer.autoSpin = viewer.autoSpinBeforeDrag;
-    viewer.dragButton = NO_DRAG;
-    glutMotionFunc(nullptr);
-    setIdleCallbackWhileSomethingMoves();
-}
-
 void zoomTo(int y) {
-    viewer.zoom = float(viewer.dragStartZoom * zoomFactor(viewer.dragStartY - y));
+    viewer.zoom = zoomedBy(viewer.dragStartZoom, viewer.dragStartY - y);
 }
 
 // Moving the pointer down raises the camera; moving it right turns the object positively.
@@ -84,8 +66,17 @@ void orbitTo(int x, int y) {
 
 } // namespace
 
-bool& settledAutoSpin() {
-    return dragUnderWay() ? viewer.autoSpinBeforeDrag : viewer.autoSpin;
+// freeglut may hand over a menu click's release with no press before it: that is no drag's end.
+// A key during the drag may have cleared the idle callback while the spin was suspended, so the
+// release decides it again with the spin given back.
+void endDrag() {
+    if (!dragUnderWay()) {
+        return;
+    }
+    viewer.autoSpin = viewer.autoSpinBeforeDrag;
+    viewer.dragButton = NO_DRAG;
+    glutMotionFunc(nullptr);
+    setIdleCallbackWhileSomethingMoves();
 }
 
 void resetDragMode() {

@@ -4,9 +4,8 @@
 void onMouse(int button, int state, int x, int y);
 void onMotion(int x, int y);
 
-// The spin setting as it holds once no drag is under way: autoSpin itself, or during a drag,
-// while autoSpin is held false, the value that the release gives back.
-bool& settledAutoSpin();
+// Ends the drag under way as its release does; nothing when there is none.
+void endDrag();
 
 // Forgets which kind of drag the snapshot was taken for, as in a fresh process. For tests that
 // run many cases in one process.

@@ -2,20 +2,21 @@
 
 #include "core/camera.h"
 #include "core/console.h"
-#include "core/overlay.h"
+#include "core/input_state.h"
+#include "core/state_words.h"
 #include "core/viewer_state.h"
 #include "input/camera_circle.h"
-#include "input/keyboard.h"
+#include "overlays/overlay.h"
 
 #include <GL/freeglut.h>
+#include <algorithm>
 #include <cstdlib>
-#include <string>
+#include <iterator>
 
 namespace {
 
 constexpr double PITCH_STEP_DEG = 2.0;
 constexpr float SPIN_STEP_DEG = 1.0f;
-constexpr int MS_PER_SECOND = 1000;
 
 void pitchCamera(double stepDeg) {
     placeCamera(cameraRadius(), cameraPitch() + stepDeg / DEG_PER_RAD);
@@ -24,6 +25,16 @@ void pitchCamera(double stepDeg) {
 
 void spinObject(float stepDeg) {
     viewer.spinAngle += stepDeg;
+    applyView();
+}
+
+// The camera, the zoom and the turn of a fresh start; every switch and setting stays.
+void returnToStartView() {
+    const ViewerState start;
+    std::copy(std::begin(start.eye), std::end(start.eye), std::begin(viewer.eye));
+    std::copy(std::begin(start.up), std::end(start.up), std::begin(viewer.up));
+    viewer.zoom = start.zoom;
+    viewer.spinAngle = start.spinAngle;
     applyView();
 }
 
@@ -49,18 +60,13 @@ void closeOnAltF4() {
 
 } // namespace
 
-std::string frameRateText() {
-    const int interval = viewer.frameIntervalMs;
-    if (interval < MS_PER_SECOND) {
-        return std::to_string(MS_PER_SECOND / interval) + "fps";
-    }
-    return std::to_string(interval / MS_PER_SECOND) + "s/frame)";
-}
-
-// No common ending here: the camera and spin keys redraw through applyView, F11's new size arrives
-// as a reshape, and the others do not redraw, unless the overlay is shown and what it says has
-// changed (the frame rate).
+// No common ending here: the camera, spin and Home keys redraw through applyView, F11's new size
+// arrives as a reshape, and the others do not redraw, unless the overlay is shown and what it says
+// has changed (the frame rate).
 void onSpecialKey(int key, int, int) {
+    if (viewer.menuInUse) {
+        return; // see onMenuStatus
+    }
     switch (key) {
     case GLUT_KEY_F4:
         closeOnAltF4();
@@ -76,6 +82,9 @@ void onSpecialKey(int key, int, int) {
         break;
     case GLUT_KEY_RIGHT:
         spinObject(+SPIN_STEP_DEG);
+        break;
+    case GLUT_KEY_HOME:
+        returnToStartView();
         break;
     case GLUT_KEY_PAGE_UP:
         stepFrameRate(-1);

@@ -23,6 +23,10 @@ void onWheelButton(int button, int state) {
         return;
     }
     const double pixelsUp = button == WHEEL_UP_BUTTON ? NOTCH_PIXELS : -NOTCH_PIXELS;
-    viewer.zoom = float(viewer.zoom * zoomFactor(pixelsUp));
+    const float zoom = zoomedBy(viewer.zoom, pixelsUp);
+    if (zoom == viewer.zoom) {
+        return; // at a limit of the zoom: nothing to redraw
+    }
+    viewer.zoom = zoom;
     applyView();
 }

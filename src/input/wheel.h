@@ -1,4 +1,5 @@
-// The mouse wheel: one notch zooms in or out about the target, as far as a short Shift drag.
+// The mouse wheel: one notch zooms in or out about the target, as far as a short Shift drag,
+// and does nothing at a limit of the zoom.
 #pragma once
 
 // freeglut reports the wheel to the mouse callback as two buttons of its own while no wheel

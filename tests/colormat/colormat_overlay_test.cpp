@@ -6,11 +6,11 @@
 #include "support/overlay_cases.h"
 
 #include "core/console.h"
-#include "core/overlay.h"
-#include "core/overlay_text.h"
 #include "core/viewer_state.h"
 #include "editions/edition.h"
 #include "input/keyboard.h"
+#include "overlays/overlay.h"
+#include "overlays/overlay_text.h"
 
 namespace {
 

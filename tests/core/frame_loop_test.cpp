@@ -5,6 +5,7 @@
 #include "core/camera.h"
 #include "core/frame_loop.h"
 #include "core/viewer_state.h"
+#include "input/special_keys.h"
 
 #include <GL/freeglut.h>
 #include <GL/glext.h>
@@ -413,4 +414,30 @@ TEST_F(Pacing, AfterAPauseTheFramesAreTimedFromTheirReturn) {
     const long long waitedBefore = fakeWait.waitedUs;
     runFrames(1);
     EXPECT_EQ(fakeWait.waitedUs - waitedBefore, 13'000);
+}
+
+// Spinning at 20 ms, up to the unpaced 1 ms for two seconds and back: those seconds are no paced
+// frame's time, and the frames counted before them still count.
+TEST_F(Pacing, BackFromTheUnpacedSettingTheFramesAreTimedFromTheirReturn) {
+    drawEmptyFrames();
+    startCountingAfresh();
+    setIdleCallback(true);
+    letTimePassInWaits();
+    ConsoleCapture capture;
+    runFrames(50);
+    for (int i = 0; i < 4; ++i) {
+        onSpecialKey(GLUT_KEY_PAGE_UP, 0, 0);
+    }
+    ASSERT_EQ(viewer.frameIntervalMs, 1);
+    for (int frame = 0; frame < 200; ++frame) { // two seconds of unpaced frames
+        fakeNowUs += 10'000;
+        onIdle();
+    }
+    for (int i = 0; i < 4; ++i) {
+        onSpecialKey(GLUT_KEY_PAGE_DOWN, 0, 0);
+    }
+    runFrames(50);
+    EXPECT_EQ(capture.lines(),
+              (std::vector<std::string>{"100fps", "200fps", "500fps", "1000fps", "500fps", "200fps",
+                                        "100fps", "50fps", "<ms/frame>= 20"}));
 }

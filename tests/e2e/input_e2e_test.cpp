@@ -1,17 +1,33 @@
 // Real X input on the real program: the ways out (Escape, Alt+F4, the menu's exit entry) and the
-// keys that must not end it, the two drags, and the pop-up menu's entries.
+// keys that must not end it, the two drags, the pop-up menu's entries, the keys it holds back and
+// the drag it ends, and the limits of the zoom and of the level of detail.
 #include "support/x_session.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
 
 namespace {
 
 constexpr int MENU_ENTRIES = 21;
 constexpr int PERSPECTIVE_ENTRY = 0; // counted from 0, in menu order
+constexpr int LINES_ENTRY = 6;       // in both programs
 constexpr int PAGE_UP_ENTRY = 15;
 constexpr int PAGE_DOWN_ENTRY = 16;
 constexpr int EXIT_ENTRY = 20;
 constexpr size_t STARTUP_LINES = 20; // the capability report and the first reshape
+constexpr int WHEEL_UP = 4;          // X's buttons for a wheel notch
+constexpr int WHEEL_DOWN = 5;
+
+struct Program {
+    const char* path;
+    int menuEntries;
+    int detailLevel; // at start
+};
+const Program BOTH_PROGRAMS[] = {{VISTAL_PROGRAM, MENU_ENTRIES, 16},
+                                 {VISTAL_COLORMAT_PROGRAM, MENU_ENTRIES + 1, 32}};
 
 // Waits for the window and the first reshape; the pointer is left in the window.
 Window startViewer(XSession& x, ViewerProcess& viewer) {
@@ -20,6 +36,19 @@ Window startViewer(XSession& x, ViewerProcess& viewer) {
         return 0;
     }
     return window;
+}
+
+void turnWheel(XSession& x, int button, int notches) {
+    for (int i = 0; i < notches; ++i) {
+        x.button(button, true);
+        x.button(button, false);
+    }
+}
+
+bool namesAGlError(const std::string& output) {
+    return output.find("GL_INVALID") != std::string::npos ||
+           output.find("GL_STACK") != std::string::npos ||
+           output.find("GL_OUT_OF_MEMORY") != std::string::npos;
 }
 
 } // namespace
@@ -89,6 +118,38 @@ TEST(InputEndToEnd, LeftDragOrbitsAndShiftDragZoomsWithoutAWord) {
     EXPECT_EQ(viewer.errors(), "");
 }
 
+TEST(InputEndToEnd, HomeAfterADragTheWheelAndTheArrowsShowsTheStartPictureWithTheSwitchesKept) {
+    XSession x;
+    ViewerProcess viewer(VISTAL_PROGRAM);
+    const Window window = startViewer(x, viewer);
+    ASSERT_NE(window, 0u) << viewer.transcript();
+    const std::vector<unsigned char> faces = x.waitForPicture(
+        window, [](const std::vector<unsigned char>& p) { return countNonBackground(p) > 10000; });
+    ASSERT_TRUE(keyEchoes(x, viewer, "l", "\nLineas\n"));
+    x.waitForPicture(
+        window, [&](const std::vector<unsigned char>& p) { return pixelsChanged(faces, p) > 500; });
+    const std::vector<unsigned char> start = x.waitForStillPicture(window);
+    ASSERT_GT(pixelsChanged(faces, start), 500) << "the lines are drawn";
+
+    x.drag(window, 200, 160, 260, 180);
+    x.click(4);
+    x.key("Up");
+    x.key("Right");
+    ASSERT_TRUE(keyEchoes(x, viewer, "i", "\nSin Info\n"));
+    const std::vector<unsigned char> moved =
+        x.waitForPicture(window, [&](const std::vector<unsigned char>& p) {
+            return pixelsChanged(start, p) > 5000;
+        });
+    ASSERT_GT(pixelsChanged(start, moved), 5000);
+
+    x.key("Home");
+    const std::vector<unsigned char> home = x.waitForPicture(
+        window, [&](const std::vector<unsigned char>& p) { return pixelsChanged(start, p) == 0; });
+    EXPECT_TRUE(samePicture(home, start, x.geometry(window).width));
+    ASSERT_TRUE(keyEchoes(x, viewer, "i", "\nInfo\n"));
+    EXPECT_EQ(viewer.outputLines().size(), STARTUP_LINES + 3) << "Home prints nothing";
+}
+
 TEST(InputEndToEnd, MenuHasTwentyOneEntriesThatActAsTheirKeys) {
     XSession x;
     ViewerProcess viewer(VISTAL_PROGRAM);
@@ -129,5 +190,130 @@ TEST(InputEndToEnd, MenuExitEndsTheProgramEvenWithAModifierHeld) {
         EXPECT_EQ(viewer.waitForExit(), 0) << viewer.transcript();
         EXPECT_EQ(viewer.outputLines().size(), STARTUP_LINES);
         EXPECT_EQ(viewer.errors(), "");
+    }
+}
+
+// Escape is the reflex that closes a menu: while one is open no key acts, and the entry chosen
+// still does. freeglut hands those keys to the window behind the menu.
+TEST(InputEndToEnd, NoKeyActsWhileTheMenuIsOpenAndEscapeEndsTheProgramOnceItHasClosed) {
+    XSession x;
+    for (const Program& program : BOTH_PROGRAMS) {
+        SCOPED_TRACE(program.path);
+        ViewerProcess viewer(program.path);
+        const Window window = startViewer(x, viewer);
+        ASSERT_NE(window, 0u) << viewer.transcript();
+        const Window menu = x.openMenu(window);
+        ASSERT_NE(menu, 0u);
+        // Beside the menu, which opened at the centre: the keys go to the viewer's window.
+        x.moveTo(window, 40, 40);
+        x.key("Escape");
+        x.key("p");
+        x.key("Prior");
+        x.key("F4", {"Alt_L"});
+        ASSERT_TRUE(viewer.running()) << "a key behind the menu ended the program";
+        x.pickMenuEntry(menu, LINES_ENTRY, program.menuEntries);
+        ASSERT_TRUE(viewer.waitForOutput("reshape: 480x360\nLineas\n")) << "only the entry acted";
+        x.moveTo(window, 240, 180); // the keyboard focus follows the pointer
+        x.key("Escape");
+        EXPECT_EQ(viewer.waitForExit(), 0) << viewer.transcript();
+        EXPECT_EQ(viewer.errors(), "");
+    }
+}
+
+// The release of a drag during which the menu opened goes to the menu, and the entry chosen lies
+// outside the window: the viewer never sees the release. The opening ends the drag instead, so the
+// spin comes back and the wheel zooms again.
+TEST(InputEndToEnd, AMenuOpenedDuringADragEndsTheDrag) {
+    XSession x;
+    for (const Program& program : BOTH_PROGRAMS) {
+        SCOPED_TRACE(program.path);
+        ViewerProcess viewer(program.path);
+        const Window window = startViewer(x, viewer);
+        ASSERT_NE(window, 0u) << viewer.transcript();
+        ASSERT_TRUE(keyEchoes(x, viewer, "r", "\nGira\n"));
+        // Near the bottom right corner: the menu opens at the pointer, its entries beyond the
+        // window.
+        x.moveTo(window, 460, 340);
+        x.button(1, true);
+        x.moveTo(window, 465, 345);
+        x.button(3, true);
+        x.button(3, false);
+        const Window menu = x.waitForWindow("freeglut menu", 3000);
+        ASSERT_NE(menu, 0u);
+        x.button(1, false);
+        x.pickMenuEntry(menu, LINES_ENTRY, program.menuEntries);
+        ASSERT_TRUE(viewer.waitForOutput("\nGira\nLineas\n"));
+
+        x.moveTo(window, 240, 180);
+        const std::vector<unsigned char> lined = x.snapshot(window);
+        const std::vector<unsigned char> turned =
+            x.waitForPicture(window, [&](const std::vector<unsigned char>& p) {
+                return pixelsChanged(lined, p) > 500;
+            });
+        EXPECT_GT(pixelsChanged(lined, turned), 500) << "the object spins again";
+        ASSERT_TRUE(keyEchoes(x, viewer, "r", "\nNo Gira\n"));
+        const std::vector<unsigned char> still = x.waitForStillPicture(window);
+        const int area = countNonBackground(still);
+        turnWheel(x, WHEEL_UP, 2);
+        const std::vector<unsigned char> zoomed =
+            x.waitForPicture(window, [&](const std::vector<unsigned char>& p) {
+                return countNonBackground(p) > area * 3 / 2;
+            });
+        EXPECT_GT(countNonBackground(zoomed), area * 3 / 2) << "the wheel zooms again, of " << area;
+        EXPECT_EQ(viewer.errors(), "");
+    }
+}
+
+// Unlimited, 400 notches made the zoom infinite: the window stayed one colour, every frame named
+// GL_INVALID_VALUE and no notch back brought the view back. Within the limits, 400 notches each
+// way end at 1/100 of the start zoom, and 18 notches up from there (e^4.5 / 100) come back to
+// 0.9 of it: the teapot shows with 0.81 of its start area.
+TEST(InputEndToEnd, TheWheelStopsAtTheLimitsOfTheZoomAndTheViewComesBack) {
+    XSession x;
+    for (const Program& program : BOTH_PROGRAMS) {
+        SCOPED_TRACE(program.path);
+        ViewerProcess viewer(program.path);
+        const Window window = startViewer(x, viewer);
+        ASSERT_NE(window, 0u) << viewer.transcript();
+        // The first frame: the background in the corner (the window is black before it).
+        const int startArea =
+            countNonBackground(x.waitForPicture(window, [](const std::vector<unsigned char>& p) {
+                return isBackground(pixelOf(p, 480, 5, 5));
+            }));
+        ASSERT_GT(startArea, 10000);
+        ASSERT_LT(startArea, 480 * 360 / 2);
+        turnWheel(x, WHEEL_UP, 400);
+        turnWheel(x, WHEEL_DOWN, 400);
+        turnWheel(x, WHEEL_UP, 18);
+        ASSERT_TRUE(keyEchoes(x, viewer, "i", "\nSin Info\n")) << "every notch handled";
+        const int area = countNonBackground(x.waitForStillPicture(window));
+        EXPECT_GT(area, startArea * 0.7) << "of " << startArea;
+        EXPECT_LT(area, startArea * 0.9) << "of " << startArea;
+        EXPECT_FALSE(namesAGlError(viewer.output())) << viewer.transcript();
+        EXPECT_EQ(viewer.errors(), "");
+    }
+}
+
+// A held + repeats about 30 times a second and each press draws a frame: above 40 the slowest
+// frames come near that interval, and a held + would fall behind.
+TEST(InputEndToEnd, ThePlusKeyStopsAtDetailLevelFortyAndStillReports) {
+    XSession x;
+    for (const Program& program : BOTH_PROGRAMS) {
+        SCOPED_TRACE(program.path);
+        ViewerProcess viewer(program.path);
+        ASSERT_NE(startViewer(x, viewer), 0u) << viewer.transcript();
+        constexpr int PRESSES = 26;
+        for (int i = 0; i < PRESSES; ++i) {
+            x.key("KP_Add");
+        }
+        ASSERT_TRUE(keyEchoes(x, viewer, "KP_Subtract", "\nNivel de detalle: 39\n"));
+        const std::vector<std::string> lines = viewer.outputLines();
+        std::vector<std::string> expected;
+        for (int i = 1; i <= PRESSES; ++i) {
+            expected.push_back("Nivel de detalle: " +
+                               std::to_string(std::min(program.detailLevel + i, 40)));
+        }
+        expected.push_back("Nivel de detalle: 39");
+        EXPECT_EQ(std::vector<std::string>(lines.begin() + STARTUP_LINES, lines.end()), expected);
     }
 }

@@ -4,6 +4,7 @@
 // Afterwards it still answers, has named no GL error, has not grown while the same input was
 // repeated once more and exits cleanly.
 // VISTAL_SOAK_SECONDS sets the time per program; VISTAL_SOAK_SEED replays the seed a run printed.
+// Every seed that once found a fault is replayed too, as the run that found it.
 #include "support/proc_status.h"
 #include "support/x_session.h"
 
@@ -37,7 +38,8 @@ constexpr int START_WIDTH = 480;
 constexpr int START_HEIGHT = 360;
 constexpr int DEFAULT_FRAME_RATE_INDEX = 4;
 constexpr int FRAME_RATE_COUNT = 12;
-constexpr int WHEEL_UP = 4; // X's buttons for a wheel notch
+constexpr int MAX_DETAIL_LEVEL = 40; // where the viewer's + stops
+constexpr int WHEEL_UP = 4;          // X's buttons for a wheel notch
 constexpr int WHEEL_DOWN = 5;
 
 struct SoakedProgram {
@@ -53,6 +55,29 @@ const std::vector<std::string> SWITCH_KEYS = {"p", "r", "l", "f", "s", "a",
                                               "t", "j", "i", "k", "h"};
 const std::vector<std::string> STEP_KEYS = {"c", "KP_Add", "KP_Subtract"};
 const std::vector<std::string> SPECIAL_KEYS = {"Up", "Down", "Left", "Right", "Prior", "Next"};
+
+const SoakedProgram VISTAL = {VISTAL_PROGRAM, {}, 13, 16};
+const SoakedProgram COLORMAT = {VISTAL_COLORMAT_PROGRAM, {"m"}, 12, 32};
+
+// A run of the soak: its seed, and its first pass bounded by the time or by a number of actions.
+struct SoakRun {
+    unsigned seed;
+    int seconds;
+    int actionsPerPass; // 0: as many as fit in the time
+};
+
+// The seeds that found a fault, each with the number of actions per pass of the run that found
+// it: so bounded, the replay sends the same input as that run on a machine of any speed.
+struct FaultFound {
+    const SoakedProgram& program;
+    unsigned seed;
+    int actionsPerPass;
+    const char* fault;
+};
+const FaultFound FAULTS_FOUND[] = {
+    {VISTAL, 2074319155, 189,
+     "the wheel and the Shift drag made the zoom infinite, and every frame named GL_INVALID_VALUE"},
+};
 
 const std::vector<std::string> OBJECT_NAMES = {
     "Teapot", "BezierSurface", "NurbsSurface", "BezierCurve", "ColorCube", "Dedo",       "Esfera",
@@ -71,9 +96,12 @@ int soakSeconds() {
     return text != nullptr ? std::max(1, std::atoi(text)) : DEFAULT_SOAK_SECONDS;
 }
 
-unsigned soakSeed() {
+// The random run: a new seed each time unless VISTAL_SOAK_SEED replays one.
+SoakRun randomRun() {
     const char* text = std::getenv("VISTAL_SOAK_SEED");
-    return text != nullptr ? unsigned(std::strtoul(text, nullptr, 10)) : std::random_device{}();
+    const unsigned seed =
+        text != nullptr ? unsigned(std::strtoul(text, nullptr, 10)) : std::random_device{}();
+    return {seed, soakSeconds(), 0};
 }
 
 std::vector<std::string> linesAfter(const std::string& output, size_t from) {
@@ -190,7 +218,7 @@ class RandomInput {
     void track(const std::string& key) {
         const int count = program_.objectCount;
         if (key == "KP_Add") {
-            ++state_.detailLevel;
+            state_.detailLevel = std::min(MAX_DETAIL_LEVEL, state_.detailLevel + 1);
         } else if (key == "KP_Subtract") {
             state_.detailLevel = std::max(1, state_.detailLevel - 1);
         } else if (key == "c" || key == "C") {
@@ -245,11 +273,16 @@ long settledResidentKb(ViewerProcess& viewer) {
 // keeps compiled shader variants and scene buffers for the state combinations and tessellations
 // it meets, and a repetition can still meet a few new ones. The last pass meets nothing new:
 // what it adds to the resident memory is growth.
-void soak(const SoakedProgram& program) {
-    const unsigned seed = soakSeed();
-    const int seconds = soakSeconds();
-    std::cout << "soak seed " << seed << " for " << seconds
-              << " s (replay with VISTAL_SOAK_SEED=" << seed << ")" << std::endl;
+void soak(const SoakedProgram& program, const SoakRun& run) {
+    const unsigned seed = run.seed;
+    const int seconds = run.seconds;
+    if (run.actionsPerPass > 0) {
+        std::cout << "soak seed " << seed << ", " << run.actionsPerPass << " actions per pass"
+                  << std::endl;
+    } else {
+        std::cout << "soak seed " << seed << " for " << seconds
+                  << " s (replay with VISTAL_SOAK_SEED=" << seed << ")" << std::endl;
+    }
     SCOPED_TRACE("soak seed " + std::to_string(seed));
     // llvmpipe's rasteriser threads each keep a scene whose buffers grow to the largest frame
     // binned in it, and which thread gets which frame is a matter of timing: with them, resident
@@ -269,12 +302,18 @@ void soak(const SoakedProgram& program) {
 
     RandomInput input(x, window, seed, program);
     const auto passEnd = std::chrono::steady_clock::now() + std::chrono::seconds(seconds) / PASSES;
+    const auto firstPassGoesOn = [&](int actions) {
+        return run.actionsPerPass > 0 ? actions < run.actionsPerPass
+                                      : std::chrono::steady_clock::now() < passEnd;
+    };
     int actions = 0;
-    while (std::chrono::steady_clock::now() < passEnd && viewer.running()) {
+    while (firstPassGoesOn(actions) && viewer.running()) {
         input.step();
         viewer.settle(5);
         ++actions;
     }
+    // With the seed, what a replay of this run needs (see FAULTS_FOUND).
+    std::cout << actions << " actions per pass" << std::endl;
     long warmedUpKb = -1;
     for (int pass = 2; pass <= PASSES && viewer.running(); ++pass) {
         warmedUpKb = settledResidentKb(viewer);
@@ -286,8 +325,8 @@ void soak(const SoakedProgram& program) {
     }
     ASSERT_TRUE(viewer.running()) << "ended during the soak: " << viewer.errors();
     const long finalKb = settledResidentKb(viewer);
-    std::cout << actions << " actions per pass; resident " << warmedUpKb
-              << " kB before the last pass, " << finalKb << " kB after it" << std::endl;
+    std::cout << "resident " << warmedUpKb << " kB before the last pass, " << finalKb
+              << " kB after it" << std::endl;
     ASSERT_GT(warmedUpKb, 0);
     EXPECT_LE(finalKb - warmedUpKb, RESIDENT_GROWTH_LIMIT_KB);
 
@@ -314,9 +353,16 @@ void soak(const SoakedProgram& program) {
 } // namespace
 
 TEST(Soak, VistalSurvivesRandomInput) {
-    soak({VISTAL_PROGRAM, {}, 13, 16});
+    soak(VISTAL, randomRun());
 }
 
 TEST(Soak, ColormatSurvivesRandomInput) {
-    soak({VISTAL_COLORMAT_PROGRAM, {"m"}, 12, 32});
+    soak(COLORMAT, randomRun());
+}
+
+TEST(Soak, TheSeedsThatFoundFaultsFindNoneNow) {
+    for (const FaultFound& found : FAULTS_FOUND) {
+        SCOPED_TRACE(found.fault);
+        soak(found.program, {found.seed, 0, found.actionsPerPass});
+    }
 }

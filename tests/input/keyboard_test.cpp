@@ -139,19 +139,25 @@ TEST_F(Keyboard, ScissorRectangleTakesTheWindowSizeOfTheMoment) {
     EXPECT_EQ(scissorBox(), (std::vector<GLint>{25, 12, 50, 25}));
 }
 
-TEST_F(Keyboard, DetailLevelCountsUpWithoutLimitAndStopsAtOne) {
+// At either end a key changes nothing, but still reports and draws as any other key does.
+TEST_F(Keyboard, DetailLevelStopsAtFortyAndAtOne) {
     ConsoleCapture capture;
     onKey('+', 0, 0);
     EXPECT_EQ(viewer.detailLevel, 17);
-    viewer.detailLevel = 100000;
+    viewer.detailLevel = 39;
     onKey('+', 0, 0);
-    EXPECT_EQ(viewer.detailLevel, 100001);
+    glutSpy.swaps = 0;
+    onKey('+', 0, 0);
+    EXPECT_EQ(viewer.detailLevel, 40);
+    EXPECT_EQ(glutSpy.swaps, 1);
+    onKey('-', 0, 0);
     viewer.detailLevel = 2;
     onKey('-', 0, 0);
     onKey('-', 0, 0);
     EXPECT_EQ(viewer.detailLevel, 1);
-    EXPECT_EQ(capture.lines(), (Lines{"Nivel de detalle: 17", "Nivel de detalle: 100001",
-                                      "Nivel de detalle: 1", "Nivel de detalle: 1"}));
+    EXPECT_EQ(capture.lines(),
+              (Lines{"Nivel de detalle: 17", "Nivel de detalle: 40", "Nivel de detalle: 40",
+                     "Nivel de detalle: 39", "Nivel de detalle: 1", "Nivel de detalle: 1"}));
 }
 
 TEST_F(Keyboard, InfoKeyAcknowledgesBothWaysAndSilencesTheOthersMeanwhile) {

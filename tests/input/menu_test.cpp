@@ -167,3 +167,26 @@ TEST_F(MenuChoice, OtherValuesDoNothing) {
     EXPECT_FALSE(viewer.antialiasing);
     EXPECT_TRUE(viewer.perspective);
 }
+
+// While the menu is open, freeglut hands the keys to the window behind it. The exits are left out
+// here: one that acted would end this process as a pass (the end-to-end tests press Escape).
+TEST_F(MenuChoice, NoKeyActsWhileTheMenuIsOpenAndTheChosenEntryStillDoes) {
+    const auto before = outcome();
+    ConsoleCapture capture;
+    onMenuStatus(GLUT_MENU_IN_USE, 240, 180);
+    for (unsigned char key : {'l', 'P', 'r', '+', '-', 'c', 'C', 'i', 'h', 'k'}) {
+        onKey(key, 0, 0);
+    }
+    for (int key : {GLUT_KEY_UP, GLUT_KEY_DOWN, GLUT_KEY_LEFT, GLUT_KEY_RIGHT, GLUT_KEY_PAGE_UP,
+                    GLUT_KEY_PAGE_DOWN}) {
+        onSpecialKey(key, 0, 0);
+    }
+    EXPECT_TRUE(capture.lines().empty());
+    EXPECT_EQ(outcome(), before);
+    // GLUT reports the close before it runs the entry chosen.
+    onMenuStatus(GLUT_MENU_NOT_IN_USE, 240, 180);
+    onMenu('l');
+    onKey('l', 0, 0);
+    onSpecialKey(GLUT_KEY_PAGE_UP, 0, 0);
+    EXPECT_EQ(capture.lines(), (Lines{"Lineas", "Sin Lineas", "100fps"}));
+}

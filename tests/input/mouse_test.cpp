@@ -7,8 +7,10 @@
 #include "core/frame_loop.h"
 #include "core/viewer_state.h"
 #include "input/keyboard.h"
+#include "input/menu.h"
 #include "input/mouse.h"
 #include "input/special_keys.h"
+#include "input/zoom.h"
 
 #include <GL/freeglut.h>
 #include <cmath>
@@ -167,6 +169,25 @@ TEST_F(MouseDrag, ShiftDragZoomsByEPerHundredPixelsUp) {
     EXPECT_NEAR(viewer.zoom, 100.0 * std::exp(-1.0), 1e-4);
     EXPECT_EQ(viewer.modifiers, GLUT_ACTIVE_SHIFT);
     release(0, 300);
+}
+
+// The same limits as the wheel's, however far the pointer goes (X coordinates reach 32767).
+TEST_F(MouseDrag, ShiftDragStopsAtTheLimitsOfTheZoom) {
+    press(200, 200, GLUT_ACTIVE_SHIFT);
+    const struct {
+        int y;
+        double zoom;
+    } cases[] = {{-600, MAX_ZOOM}, {-32000, MAX_ZOOM}, {1200, MIN_ZOOM}, {32000, MIN_ZOOM}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("pointer at y " + std::to_string(c.y));
+        moveTo(200, c.y);
+        EXPECT_EQ(viewer.zoom, float(c.zoom));
+        EXPECT_TRUE(viewIsFinite());
+        EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+    }
+    moveTo(200, 200);
+    EXPECT_EQ(viewer.zoom, START_ZOOM) << "the press point still gives back the press zoom";
+    release(200, 200);
 }
 
 TEST_F(MouseDrag, EveryModifierButShiftAloneOrbits) {
@@ -338,4 +359,27 @@ TEST_F(SpinAroundADrag, TheReleaseStopsTheIdleCallbackWhenNothingMoves) {
     press(100, 100);
     release(100, 100);
     EXPECT_EQ(glutSpy.idle, nullptr);
+}
+
+// The release of a drag during which the menu opened goes to the menu: the opening ends the drag
+// as the release would, and a stray release after it changes nothing.
+TEST_F(MouseDrag, AMenuOpenedDuringADragEndsIt) {
+    viewer.autoSpin = true;
+    setIdleCallback(true);
+    press(200, 150);
+    {
+        ConsoleCapture quiet;
+        onKey('l', 0, 0); // clears the idle callback: the spin is suspended
+    }
+    ASSERT_EQ(glutSpy.idle, nullptr);
+    onMenuStatus(GLUT_MENU_IN_USE, 200, 150);
+    EXPECT_EQ(viewer.dragButton, -1);
+    EXPECT_TRUE(viewer.autoSpin);
+    EXPECT_EQ(glutSpy.motion, nullptr);
+    EXPECT_EQ(glutSpy.idle, &onIdle) << "the spin runs again";
+    onMenuStatus(GLUT_MENU_NOT_IN_USE, 200, 150);
+    release(300, 400);
+    EXPECT_TRUE(viewer.autoSpin);
+    onMouse(3, GLUT_DOWN, 200, 150); // a wheel notch up
+    EXPECT_GT(viewer.zoom, START_ZOOM) << "the wheel works again";
 }

@@ -5,6 +5,7 @@
 #include "core/frame_loop.h"
 #include "core/viewer_state.h"
 #include "input/special_keys.h"
+#include "input/wheel.h"
 
 #include <GL/freeglut.h>
 #include <cmath>
@@ -153,10 +154,10 @@ TEST_F(SpecialKeys, F4WithoutAltAloneAndOtherKeysDoNothingButRecordTheModifiers)
         pressSpecial(GLUT_KEY_F4);
         EXPECT_EQ(viewer.modifiers, held);
     }
-    // F1, Home, End, Insert and the modifier keys that freeglut reports as special keys.
+    // F1, End, Insert and the modifier keys that freeglut reports as special keys.
     glutSpy.modifiers = GLUT_ACTIVE_ALT;
     ConsoleCapture capture;
-    for (int key : {GLUT_KEY_F1, GLUT_KEY_HOME, GLUT_KEY_END, GLUT_KEY_INSERT, 112, 114, 116}) {
+    for (int key : {GLUT_KEY_F1, GLUT_KEY_END, GLUT_KEY_INSERT, 112, 114, 116}) {
         pressSpecial(key);
     }
     EXPECT_EQ(viewer.modifiers, GLUT_ACTIVE_ALT | GLUT_ACTIVE_CTRL) << "only F4 reads them";
@@ -166,4 +167,35 @@ TEST_F(SpecialKeys, F4WithoutAltAloneAndOtherKeysDoNothingButRecordTheModifiers)
     EXPECT_EQ(viewer.eye[2], 5.0f);
     EXPECT_EQ(viewer.spinAngle, 0.0f);
     EXPECT_EQ(viewer.frameRateIndex, 4);
+}
+
+TEST_F(SpecialKeys, HomeGivesBackTheStartCameraZoomAndTurnSilentlyAndKeepsTheRest) {
+    const std::vector<GLfloat> startView = glFloats(GL_MODELVIEW_MATRIX, 16);
+    const std::vector<GLfloat> startProjection = glFloats(GL_PROJECTION_MATRIX, 16);
+    pressSpecial(GLUT_KEY_UP, 7);
+    pressSpecial(GLUT_KEY_RIGHT, 40);
+    pressSpecial(GLUT_KEY_PAGE_DOWN);
+    onWheelButton(3, GLUT_DOWN);
+    viewer.showLines = true;
+    viewer.perspective = true;
+    viewer.detailLevel = 9;
+    viewer.currentObject = 3;
+    viewer.autoSpin = true;
+    glutSpy = GlutSpy();
+    ConsoleCapture capture;
+    pressSpecial(GLUT_KEY_HOME);
+
+    EXPECT_TRUE(capture.lines().empty());
+    EXPECT_EQ(glutSpy.redisplays, 1);
+    EXPECT_EQ(glutSpy.swaps, 0);
+    expectEyeAndUp(0, 5, 1, 0, 0);
+    EXPECT_EQ(viewer.zoom, 100.0f);
+    EXPECT_EQ(viewer.spinAngle, 0.0f);
+    EXPECT_EQ(glFloats(GL_MODELVIEW_MATRIX, 16), startView);
+    EXPECT_EQ(glFloats(GL_PROJECTION_MATRIX, 16), startProjection);
+    EXPECT_TRUE(viewer.showLines);
+    EXPECT_EQ(viewer.detailLevel, 9);
+    EXPECT_EQ(viewer.currentObject, 3);
+    EXPECT_EQ(viewer.frameIntervalMs, 50);
+    EXPECT_TRUE(viewer.autoSpin);
 }

@@ -2,11 +2,14 @@
 // zooms by the Shift drag's rate for 25 pixels, silently, about the target; not during a drag.
 #include "support/gl_session.h"
 
+#include "core/camera.h"
 #include "core/viewer_state.h"
 #include "input/mouse.h"
+#include "input/zoom.h"
 
 #include <GL/freeglut.h>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -44,6 +47,38 @@ TEST_F(Wheel, ANotchUpZoomsInByTheShiftDragsRateForTwentyFivePixelsAndDownZoomsO
     EXPECT_EQ(viewer.spinAngle, 0.0f);
     EXPECT_TRUE(capture.lines().empty()) << "the wheel is silent";
     EXPECT_EQ(glutSpy.swaps, 0);
+}
+
+// Unlimited, a few hundred notches made the zoom infinite or 0: GL refused the projection at every
+// frame and no notch back could mend it.
+TEST_F(Wheel, StopsAtTheLimitsOfTheZoomWhereANotchDoesNothingInBothProjections) {
+    const std::pair<int, double> limits[] = {{WHEEL_UP, MAX_ZOOM}, {WHEEL_DOWN, MIN_ZOOM}};
+    for (bool perspective : {true, false}) {
+        for (const auto& [button, limit] : limits) {
+            SCOPED_TRACE(std::string(perspective ? "perspective" : "orthographic") + ", button " +
+                         std::to_string(button));
+            viewer.perspective = perspective;
+            viewer.zoom = START_ZOOM;
+            applyView();
+            const double startScale = projectionScaleX();
+            for (int i = 0; i < 500; ++i) {
+                notch(button);
+            }
+            EXPECT_EQ(viewer.zoom, float(limit));
+            EXPECT_NEAR(projectionScaleX() / startScale, limit / START_ZOOM,
+                        1e-3 * limit / START_ZOOM)
+                << "GL took the projection at the limit";
+            glutSpy.redisplays = 0;
+            notch(button);
+            EXPECT_EQ(viewer.zoom, float(limit));
+            EXPECT_EQ(glutSpy.redisplays, 0) << "a notch at the limit redraws nothing";
+            notch(button == WHEEL_UP ? WHEEL_DOWN : WHEEL_UP);
+            EXPECT_NEAR(viewer.zoom / limit, button == WHEEL_UP ? std::exp(-0.25) : std::exp(0.25),
+                        1e-5)
+                << "the first notch back zooms back";
+            EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+        }
+    }
 }
 
 TEST_F(Wheel, IsIgnoredWhileADragIsUnderWay) {

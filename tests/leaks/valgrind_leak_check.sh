@@ -1,7 +1,7 @@
 #!/bin/sh
 # Runs a viewer under valgrind memcheck on Mesa's softpipe driver and drives it with real key
 # presses on the current X server: lines on (faces are on from the start), `c` through the whole
-# catalogue until the first object is back, then Escape. Fails on any invalid access and on any
+# catalogue until the first object is back, its picture saved with Ctrl+S, then Escape. Fails on any invalid access and on any
 # definite leak that the suppressions (library-internal reports only) do not cover.
 # Usage: valgrind_leak_check.sh PROGRAM SUPPRESSIONS   (run it under tests/support/with_x_server.sh)
 set -u
@@ -15,6 +15,11 @@ work=$(mktemp -d)
 console=$work/console.txt
 report=$work/memcheck.txt
 trap 'rm -rf "$work"' EXIT
+
+# The saved picture goes to the scratch directory.
+program=$(realpath "$program")
+suppressions=$(realpath "$suppressions")
+cd "$work" || exit 1
 
 # softpipe with vertex processing compiled by nothing: no JIT code for valgrind to translate.
 LIBGL_ALWAYS_SOFTWARE=1 GALLIUM_DRIVER=softpipe DRAW_USE_LLVM=0 \
@@ -72,6 +77,8 @@ while :; do
     [ "$objects" -le "$max_objects" ] || fail "the catalogue never came back to $first_object"
 done
 echo "stepped through $objects objects with faces and lines on"
+press ctrl+s
+case $last_line in "Imagen: "*) ;; *) fail "Ctrl+S answered '$last_line'" ;; esac
 
 xdotool key Escape
 wait "$viewer"

@@ -6,10 +6,10 @@
 #include "support/gl_session.h"
 #include "support/gl_state_snapshot.h"
 
-#include "core/overlay.h"
 #include "core/viewer_state.h"
 #include "editions/edition.h"
 #include "input/keyboard.h"
+#include "overlays/overlay.h"
 
 #include <algorithm>
 #include <cctype>

@@ -41,14 +41,15 @@ elif ! lintian --fail-on error,warning "$deb" >"$scratch/lintian.log" 2>&1; then
     fail "lintian reports errors or warnings"
 fi
 
-# Control fields. Depends comes from dpkg-shlibdeps: the GL (GLVND's libOpenGL or libGL), GLU and
-# freeglut run-time packages must all be named.
+# Control fields. Depends comes from dpkg-shlibdeps: the GL (GLVND's libOpenGL or libGL), GLU,
+# freeglut and libpng run-time packages must all be named.
 [ "$(dpkg-deb -f "$deb" Package)" = vistal ] || fail "package name is not vistal"
 [ "$(dpkg-deb -f "$deb" Architecture)" = "$(dpkg --print-architecture)" ] ||
     fail "architecture is not $(dpkg --print-architecture)"
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
-for pattern in '(^|[ ,|])(libopengl0|libgl1)([ ,(|]|$)' '(^|[ ,|])libglu1' '(^|[ ,|])libglut3'; do
+for pattern in '(^|[ ,|])(libopengl0|libgl1)([ ,(|]|$)' '(^|[ ,|])libglu1' '(^|[ ,|])libglut3' \
+    '(^|[ ,|])libpng16-16'; do
     echo "$depends" | grep -Eq "$pattern" || fail "Depends names nothing that matches $pattern"
 done
 

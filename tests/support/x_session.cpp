@@ -45,6 +45,8 @@ std::string windowName(Display* display, Window window) {
     return result;
 }
 
+// Searches the whole tree: a window manager, such as the one of XWayland's compositor or openbox,
+// puts each top-level window into a frame of its own. A window named `other` does not count.
 Window findViewable(Display* display, Window parent, const std::string& name, Window other) {
     Window root = 0, ignored = 0;
     Window* children = nullptr;
@@ -52,8 +54,6 @@ Window findViewable(Display* display, Window parent, const std::string& name, Wi
     if (!XQueryTree(display, parent, &root, &ignored, &children, &count)) {
         return 0;
     }
-    // Without a window manager the programs' windows are the root's children; a window manager
-    // puts each inside a frame of its own, so the search goes down the whole tree.
     Window found = 0;
     for (unsigned int i = 0; i < count && found == 0; ++i) {
         XWindowAttributes attributes;
@@ -247,7 +247,7 @@ Window XSession::waitForWindow(const std::string& name, int timeoutMs, Window ot
 }
 
 Window XSession::waitForViewer(int timeoutMs) {
-    const Window w = waitForWindow("Objetos en Glut", timeoutMs);
+    const Window w = waitForWindow(VIEWER_TITLE, timeoutMs);
     if (w != 0) {
         const Geometry g = geometry(w);
         moveTo(w, g.width / 2, g.height / 2);
@@ -326,6 +326,39 @@ void XSession::key(const std::string& keysym, const std::vector<std::string>& mo
     releaseKeys({keysym});
     releaseKeys(modifiers);
     sleepMs(30);
+}
+
+void XSession::sendKeyEvent(Window window, const std::string& keysym, bool press,
+                            unsigned int state) {
+    XKeyEvent event{};
+    event.type = press ? KeyPress : KeyRelease;
+    event.display = display_;
+    event.window = window;
+    event.root = DefaultRootWindow(display_);
+    event.time = CurrentTime;
+    event.state = state;
+    event.keycode = XKeysymToKeycode(display_, XStringToKeysym(keysym.c_str()));
+    event.same_screen = True;
+    XSendEvent(display_, window, False, press ? KeyPressMask : KeyReleaseMask,
+               reinterpret_cast<XEvent*>(&event));
+}
+
+// As the server would: each event carries the modifiers held before it, so a modifier's own
+// press does not show itself and its release still does.
+void XSession::sendKey(Window window, const std::string& keysym,
+                       const std::vector<std::string>& modifiers) {
+    unsigned int state = 0;
+    for (const std::string& modifier : modifiers) {
+        sendKeyEvent(window, modifier, true, state);
+        state |= XkbKeysymToModifiers(display_, XStringToKeysym(modifier.c_str()));
+    }
+    sendKeyEvent(window, keysym, true, state);
+    sendKeyEvent(window, keysym, false, state);
+    for (auto it = modifiers.rbegin(); it != modifiers.rend(); ++it) {
+        sendKeyEvent(window, *it, false, state);
+        state &= ~XkbKeysymToModifiers(display_, XStringToKeysym(it->c_str()));
+    }
+    sync();
 }
 
 void XSession::moveTo(Window window, int x, int y) {
@@ -504,12 +537,15 @@ int pixelsChanged(const std::vector<unsigned char>& a, const std::vector<unsigne
            << int(expected[at + 1]) << ", " << int(expected[at + 2]) << ") was expected";
 }
 
-::testing::AssertionResult keyEchoes(XSession& x, ViewerProcess& viewer, const std::string& key,
-                                     const std::string& echo, int timeoutMs) {
+namespace {
+
+// Runs `send`, then waits for `echo` among what the console prints from then on.
+::testing::AssertionResult echoes(ViewerProcess& viewer, const std::function<void()>& send,
+                                  const std::string& key, const std::string& echo, int timeoutMs) {
     // An echo that starts with an end of line may start on the last character already out.
     const size_t from = viewer.output().size();
     const size_t searchFrom = from > 0 ? from - 1 : 0;
-    x.key(key);
+    send();
     const auto start = Clock::now();
     while (viewer.output().find(echo, searchFrom) == std::string::npos) {
         if (msSince(start) > timeoutMs) {
@@ -520,6 +556,22 @@ int pixelsChanged(const std::vector<unsigned char>& a, const std::vector<unsigne
         viewer.settle(20);
     }
     return ::testing::AssertionSuccess();
+}
+
+} // namespace
+
+::testing::AssertionResult keyEchoes(XSession& x, ViewerProcess& viewer, const std::string& key,
+                                     const std::string& echo, int timeoutMs) {
+    return echoes(
+        viewer, [&] { x.key(key); }, key, echo, timeoutMs);
+}
+
+::testing::AssertionResult sentKeyEchoes(XSession& x, ViewerProcess& viewer, Window window,
+                                         const std::string& key,
+                                         const std::vector<std::string>& modifiers,
+                                         const std::string& echo, int timeoutMs) {
+    return echoes(
+        viewer, [&] { x.sendKey(window, key, modifiers); }, key, echo, timeoutMs);
 }
 
 WindowRgb pixelOf(const std::vector<unsigned char>& snapshot, int width, int x, int y) {

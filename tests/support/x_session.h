@@ -56,6 +56,9 @@ class ViewerProcess {
     std::optional<int> status_;
 };
 
+// The title of both programs' window.
+constexpr const char* VIEWER_TITLE = "Objetos en Glut";
+
 // The test's connection to the X server: finds windows, sends input, reads pixels.
 class XSession {
   public:
@@ -83,6 +86,11 @@ class XSession {
     void key(const std::string& keysym, const std::vector<std::string>& modifiers = {});
     void pressKeys(const std::vector<std::string>& keysyms);
     void releaseKeys(const std::vector<std::string>& keysyms);
+    // The key's press and release, with `modifiers` held, sent to the window itself (XSendEvent)
+    // rather than through the server's input devices: for XWayland on a compositor without an
+    // input device, where XTest keys reach no window and XTest pointer motion crashes Xwayland.
+    void sendKey(Window window, const std::string& keysym,
+                 const std::vector<std::string>& modifiers = {});
 
     // Pointer positions are in the given window's coordinates (y grows downwards).
     void moveTo(Window window, int x, int y);
@@ -117,6 +125,8 @@ class XSession {
     void sync();
 
   private:
+    void sendKeyEvent(Window window, const std::string& keysym, bool press, unsigned int state);
+
     _XDisplay* display_;
 };
 
@@ -131,6 +141,12 @@ int pixelsChanged(const std::vector<unsigned char>& a, const std::vector<unsigne
 // sent before it has been handled, and all that it printed is out.
 ::testing::AssertionResult keyEchoes(XSession& x, ViewerProcess& viewer, const std::string& key,
                                      const std::string& echo, int timeoutMs = 5000);
+
+// The same for a key sent to the window with XSession::sendKey.
+::testing::AssertionResult sentKeyEchoes(XSession& x, ViewerProcess& viewer, Window window,
+                                         const std::string& key,
+                                         const std::vector<std::string>& modifiers,
+                                         const std::string& echo, int timeoutMs = 5000);
 
 // A pixel of a snapshot of a window `width` pixels wide, (0, 0) at the top left.
 WindowRgb pixelOf(const std::vector<unsigned char>& snapshot, int width, int x, int y);

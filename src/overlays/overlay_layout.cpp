@@ -1,4 +1,4 @@
-#include "core/overlay_layout.h"
+#include "overlays/overlay_layout.h"
 
 #include <GL/freeglut.h>
 #include <algorithm>

@@ -4,7 +4,7 @@
 // smallest.
 #pragma once
 
-#include "core/overlay_text.h"
+#include "overlays/overlay_text.h"
 
 #include <string>
 #include <vector>

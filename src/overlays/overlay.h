@@ -8,7 +8,3 @@ void drawOverlay();
 // Posts a redisplay while the overlay is shown and says something other than the state now holds:
 // for the inputs that change what it shows without redrawing (the page keys).
 void redrawOverlayIfStale();
-
-// The h key's GL side. With the scissor test on, frames leave the window outside the rectangle as
-// it was; one frame over the whole window takes the panel away there, or puts it in place, at once.
-void applyOverlaySwitch();

@@ -4,11 +4,11 @@
 #include "support/overlay_cases.h"
 
 #include "core/console.h"
-#include "core/overlay_text.h"
 #include "core/viewer_state.h"
 #include "input/keyboard.h"
 #include "input/mouse.h"
 #include "input/special_keys.h"
+#include "overlays/overlay_text.h"
 
 #include <GL/freeglut.h>
 

@@ -6,9 +6,6 @@
 
 #include "core/console.h"
 #include "core/frame_loop.h"
-#include "core/overlay.h"
-#include "core/overlay_layout.h"
-#include "core/overlay_text.h"
 #include "core/startup.h"
 #include "core/viewer_state.h"
 #include "input/keyboard.h"
@@ -16,6 +13,9 @@
 #include "input/mouse.h"
 #include "input/special_keys.h"
 #include "objects/catalogue.h"
+#include "overlays/overlay.h"
+#include "overlays/overlay_layout.h"
+#include "overlays/overlay_text.h"
 
 #include <GL/freeglut.h>
 #include <cstdlib>

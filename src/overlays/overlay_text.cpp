@@ -1,10 +1,9 @@
-#include "core/overlay_text.h"
+#include "overlays/overlay_text.h"
 
 #include "core/console.h"
+#include "core/state_words.h"
 #include "core/viewer_state.h"
 #include "editions/edition.h"
-#include "input/keyboard.h"
-#include "input/special_keys.h"
 
 #include <iterator>
 

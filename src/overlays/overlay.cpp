@@ -1,9 +1,8 @@
-#include "core/overlay.h"
+#include "overlays/overlay.h"
 
-#include "core/frame_loop.h"
-#include "core/overlay_layout.h"
-#include "core/overlay_text.h"
 #include "core/viewer_state.h"
+#include "overlays/overlay_layout.h"
+#include "overlays/overlay_text.h"
 
 #include <GL/freeglut.h>
 #include <algorithm>
@@ -123,13 +122,4 @@ void redrawOverlayIfStale() {
     if (viewer.showOverlay && viewer.windowActive && overlayText() != shownText) {
         glutPostRedisplay();
     }
-}
-
-void applyOverlaySwitch() {
-    if (!viewer.scissorTest) {
-        return;
-    }
-    glDisable(GL_SCISSOR_TEST);
-    renderFrame();
-    glEnable(GL_SCISSOR_TEST);
 }

@@ -1,0 +1,100 @@
+#include "core/command_line.h"
+
+#include "editions/edition.h"
+
+#include <cstdlib>
+#include <iomanip>
+#include <iostream>
+#include <string_view>
+
+namespace {
+
+struct KeyLine {
+    const char* keys;
+    const char* does;
+};
+
+const KeyLine LETTER_KEY_LINES[] = {
+    {"c / C", "next / previous object"},
+    {"+ / -", "level of detail up / down"},
+    {"f", "filled faces"},
+    {"l", "line overlay"},
+    {"s", "smooth or flat shading"},
+    {"a", "antialiasing"},
+    {"t", "transparency"},
+    {"p", "perspective or orthographic projection"},
+    {"k", "drawing only in the central half of the window (scissor test)"},
+    {"j", "light fixed to the camera or in space"},
+    {"r", "automatic spin"},
+    {"h", "the state drawn over the object"},
+    {"i", "console reports on and off"},
+};
+
+const KeyLine COLOR_MATERIAL_KEY_LINE = {"m", "lit by the objects' colours or by the materials"};
+
+const KeyLine OTHER_KEY_LINES[] = {
+    {"Ctrl+S", "save the window as a PNG file in the current directory"},
+    {"Up / Down", "camera up / down"},
+    {"Left / Right", "turn the object"},
+    {"Home", "the start view back: camera, zoom and turn"},
+    {"PgUp / PgDn", "frame interval shorter / longer"},
+    {"F11", "full screen on and off"},
+    {"Esc, Alt+F4", "end the program"},
+};
+
+constexpr int KEY_COLUMN_WIDTH = 14;
+
+void printKeyLine(const KeyLine& line) {
+    std::cout << "  " << std::left << std::setw(KEY_COLUMN_WIDTH) << line.keys << line.does << '\n';
+}
+
+void printUsage() {
+    const char* program = EDITION.programName;
+    std::cout << program << ": " << EDITION.summary << ".\n\n"
+              << "Usage: " << program << " [GLUT OPTIONS]\n"
+              << "       " << program << " --help | -h | --version\n\n"
+              << "GLUT's own options are honoured, such as -geometry 960x720+10+10 (the window's\n"
+              << "size and place) and -display host:0 (the X display). The console reports every\n"
+              << "change.\n\n"
+              << "Keys:\n";
+    for (const KeyLine& line : LETTER_KEY_LINES) {
+        printKeyLine(line);
+    }
+    if (EDITION.colorMaterialSwitch) {
+        printKeyLine(COLOR_MATERIAL_KEY_LINE);
+    }
+    for (const KeyLine& line : OTHER_KEY_LINES) {
+        printKeyLine(line);
+    }
+    std::cout
+        << "Mouse: a left drag turns, a Shift+left drag and the wheel zoom, the right button\n"
+        << "opens the menu.\n\n"
+        << "More: man " << program << '\n';
+}
+
+void printVersion() {
+    std::cout << EDITION.programName << ' ' << VISTAL_VERSION << '\n';
+}
+
+// A usage that could not be written (standard output closed, or a full disk) is no success.
+int exitStatusOfOutput() {
+    std::cout.flush();
+    return std::cout ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+} // namespace
+
+std::optional<int> answerInformationOption(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (argument == "--help" || argument == "-h") {
+            printUsage();
+            return exitStatusOfOutput();
+        }
+        if (argument == "--version") {
+            printVersion();
+            return exitStatusOfOutput();
+        }
+    }
+    return std::nullopt;
+}

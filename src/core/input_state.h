@@ -1,0 +1,12 @@
+// What the input callbacks share about the input itself: the modifier keys held at the event being
+// handled, and the drag under way.
+#pragma once
+
+// Stores glutGetModifiers() in viewer.modifiers and returns it; valid inside input callbacks.
+short readModifiers();
+
+bool dragUnderWay();
+
+// The spin setting as it holds once no drag is under way: autoSpin itself, or during a drag,
+// while autoSpin is held false, the value that the release gives back.
+bool& settledAutoSpin();

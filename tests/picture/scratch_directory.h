@@ -1,0 +1,54 @@
+// The working directory of a picture test: a fresh one for each test, removed afterwards.
+#pragma once
+
+#include "support/png_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+class ScratchDirectory {
+  public:
+    ScratchDirectory() : previous_(std::filesystem::current_path()) {
+        std::string name = (std::filesystem::temp_directory_path() / "vistal-picture-XXXXXX");
+        path_ = mkdtemp(name.data());
+        std::filesystem::current_path(path_);
+    }
+    ~ScratchDirectory() {
+        std::filesystem::current_path(previous_);
+        std::filesystem::permissions(path_, std::filesystem::perms::owner_all);
+        std::filesystem::remove_all(path_);
+    }
+    ScratchDirectory(const ScratchDirectory&) = delete;
+    ScratchDirectory& operator=(const ScratchDirectory&) = delete;
+
+    std::vector<std::string> files() const { return filesIn(path_); }
+
+  private:
+    std::filesystem::path previous_;
+    std::filesystem::path path_;
+};
+
+// Permission bits do not bind root: a test run as root acts as nobody while an instance lives.
+class WithoutRootPrivilege {
+  public:
+    WithoutRootPrivilege() : wasRoot_(geteuid() == 0) {
+        if (wasRoot_ && seteuid(NOBODY) != 0) {
+            ADD_FAILURE() << "cannot act as nobody";
+        }
+    }
+    ~WithoutRootPrivilege() {
+        if (wasRoot_ && seteuid(0) != 0) {
+            ADD_FAILURE() << "cannot act as root again";
+        }
+    }
+    WithoutRootPrivilege(const WithoutRootPrivilege&) = delete;
+    WithoutRootPrivilege& operator=(const WithoutRootPrivilege&) = delete;
+
+  private:
+    static constexpr uid_t NOBODY = 65534;
+    bool wasRoot_;
+};
