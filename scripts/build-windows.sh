@@ -1,9 +1,9 @@
 #!/bin/sh
 # Cross-builds both programs for 64-bit Windows and packs build-windows/vistal-<version>-win64.zip.
 #
-# freeglut and Mesa's GLU are built for Windows from their source releases as Debian carries them,
-# fetched with apt-get source from this machine's own archive (whose signatures apt checks) into
-# a private apt state, so that the system's configuration is left as it is. The sources and the
+# freeglut, Mesa's GLU, zlib and libpng are built for Windows from their source releases as Debian
+# carries them, fetched with apt-get source from this machine's own archive (whose signatures apt
+# checks) into a private apt state, so that the system's configuration is left as it is. The sources and the
 # libraries built from them are kept in build-windows/deps/ (VISTAL_WINDOWS_DEPS names another
 # place): a second run fetches and builds nothing of them again, and removing the folder starts
 # afresh. The programs are built in build-windows/programs/ and link everything statically.
@@ -26,6 +26,12 @@ FREEGLUT_SHA256=3c0bcb915d9b180a97edaebd011b7a1de54583a838644dcd42bb0ea0c6f3eaec
 GLU_PACKAGE=libglu=9.0.2-1.1
 GLU_TARBALL=libglu_9.0.2.orig.tar.gz
 GLU_SHA256=24effdfb952453cc00e275e1c82ca9787506aba0282145fff054498e60e19a65
+ZLIB_PACKAGE=zlib=1:1.2.13.dfsg-1
+ZLIB_TARBALL=zlib_1.2.13.dfsg.orig.tar.bz2
+ZLIB_SHA256=71feb7947e3c00ef125f83b79a4e529bde31171e5babe48b391f06758d1ab0a1
+PNG_PACKAGE=libpng1.6=1.6.39-2+deb12u5
+PNG_TARBALL=libpng1.6_1.6.39.orig.tar.gz
+PNG_SHA256=a00e9d2f2f664186e4202db9299397f851aea71b36a35e74910b8820e380d441
 
 scripts/install-deps.sh windows
 
@@ -55,6 +61,12 @@ dsc_sum() {
         on && $3 == file { print $1 }' "$1"
 }
 
+# The .dsc of NAME=VERSION; its file name leaves out the version's epoch.
+dsc_of() {
+    version=${1#*=}
+    echo "$deps/downloads/${1%%=*}_${version#*:}.dsc"
+}
+
 # Fetches a source package's .dsc and upstream tarball into deps/downloads unless they are there,
 # and checks the tarball against the .dsc and against the sum this script expects.
 fetch_source() {
@@ -74,7 +86,8 @@ fetch_source() {
         (cd "$downloads" && apt_private source --download-only "$package") ||
             echo "build-windows.sh: apt-get source $package reported an error; checking what arrived"
     fi
-    dsc=$(ls "$downloads/${package%%=*}_${package#*=}.dsc" 2>/dev/null) || {
+    dsc=$(dsc_of "$package")
+    [ -f "$dsc" ] || {
         echo "build-windows.sh: the .dsc of $package did not arrive" >&2
         exit 1
     }
@@ -102,19 +115,33 @@ logged() {
     }
 }
 
+# Unpacks a source package into deps/src/NAME: with Debian's changes to it (its fixes, security
+# ones among them) where its packaging arrived, as dpkg-source unpacks it, checking every file
+# against the .dsc; otherwise (libglu here) the upstream tarball alone.
 unpack() {
-    rm -rf "$deps/src/$1"
-    mkdir -p "$deps/src/$1"
-    tar -xzf "$deps/downloads/$2" -C "$deps/src/$1" --strip-components=1
+    name=$1 package=$2 tarball=$3
+    rm -rf "$deps/src/$name"
+    dsc=$(dsc_of "$package")
+    packaging=$(awk '/^Files:/ { on = 1; next } /^[^ ]/ { on = 0 }
+        on && $3 ~ /\.(debian\.tar\.[a-z0-9]+|diff\.gz)$/ { print $3 }' "$dsc")
+    mkdir -p "$deps/src"
+    if [ -n "$packaging" ] && [ -f "$deps/downloads/$packaging" ]; then
+        # The .dsc's own signature is its maintainer's, whose key is not at hand; apt has checked
+        # the .dsc against the archive's signed index.
+        logged "$deps/$name-build.log" dpkg-source --no-copy -x "$dsc" "$deps/src/$name"
+    else
+        mkdir -p "$deps/src/$name"
+        tar -xf "$deps/downloads/$tarball" -C "$deps/src/$name" --strip-components=1
+    fi
 }
 
 # freeglut's static library alone: no shared library, no demos.
 build_freeglut() {
     [ -f "$prefix/.freeglut-built" ] && return
     fetch_source "$FREEGLUT_PACKAGE" "$FREEGLUT_TARBALL" "$FREEGLUT_SHA256"
-    unpack freeglut "$FREEGLUT_TARBALL"
+    rm -f "$deps/freeglut-build.log"
+    unpack freeglut "$FREEGLUT_PACKAGE" "$FREEGLUT_TARBALL"
     log=$deps/freeglut-build.log
-    rm -f "$log"
     logged "$log" cmake -S "$deps/src/freeglut" -B "$deps/build/freeglut" \
         -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release \
         -DCMAKE_INSTALL_PREFIX="$prefix" -DFREEGLUT_BUILD_SHARED_LIBS=OFF \
@@ -132,11 +159,11 @@ build_freeglut() {
 build_glu() {
     [ -f "$prefix/.glu-built" ] && return
     fetch_source "$GLU_PACKAGE" "$GLU_TARBALL" "$GLU_SHA256"
-    unpack glu "$GLU_TARBALL"
+    rm -f "$deps/glu-build.log"
+    unpack glu "$GLU_PACKAGE" "$GLU_TARBALL"
     mkdir -p "$deps/build/glu/gl-1.2/GL"
     printf '#include_next <GL/gl.h>\n#include <GL/glext.h>\n' >"$deps/build/glu/gl-1.2/GL/gl.h"
     log=$deps/glu-build.log
-    rm -f "$log"
     (
         cd "$deps/build/glu"
         logged "$log" "$deps/src/glu/configure" --host=$triplet --prefix="$prefix" \
@@ -151,17 +178,57 @@ build_glu() {
     touch "$prefix/.glu-built"
 }
 
+# zlib's static library alone (its CMake builds the shared one and examples with it otherwise),
+# put where the find modules look: libz.a, zlib.h and the zconf.h its build writes.
+build_zlib() {
+    [ -f "$prefix/.zlib-built" ] && return
+    fetch_source "$ZLIB_PACKAGE" "$ZLIB_TARBALL" "$ZLIB_SHA256"
+    log=$deps/zlib-build.log
+    rm -f "$log"
+    unpack zlib "$ZLIB_PACKAGE" "$ZLIB_TARBALL"
+    logged "$log" cmake -S "$deps/src/zlib" -B "$deps/build/zlib" \
+        -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release
+    logged "$log" cmake --build "$deps/build/zlib" -j"$jobs" --target zlibstatic
+    mkdir -p "$prefix/lib" "$prefix/include"
+    cp "$deps/build/zlib/libzlibstatic.a" "$prefix/lib/libz.a"
+    cp "$deps/src/zlib/zlib.h" "$deps/build/zlib/zconf.h" "$prefix/include/"
+    cp "$deps/src/zlib/LICENSE" "$prefix/LICENSE-zlib.txt"
+    touch "$prefix/.zlib-built"
+}
+
+# libpng's static library alone, against that zlib: no shared library, tools or tests.
+build_png() {
+    [ -f "$prefix/.png-built" ] && return
+    fetch_source "$PNG_PACKAGE" "$PNG_TARBALL" "$PNG_SHA256"
+    log=$deps/png-build.log
+    rm -f "$log"
+    unpack png "$PNG_PACKAGE" "$PNG_TARBALL"
+    logged "$log" cmake -S "$deps/src/png" -B "$deps/build/png" \
+        -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release \
+        -DCMAKE_INSTALL_PREFIX="$prefix" -DPNG_SHARED=OFF -DPNG_STATIC=ON -DPNG_EXECUTABLES=OFF \
+        -DPNG_TESTS=OFF -DZLIB_LIBRARY="$prefix/lib/libz.a" -DZLIB_INCLUDE_DIR="$prefix/include"
+    logged "$log" cmake --build "$deps/build/png" -j"$jobs"
+    logged "$log" cmake --install "$deps/build/png"
+    cp "$deps/src/png/LICENSE" "$prefix/LICENSE-libpng.txt"
+    touch "$prefix/.png-built"
+}
+
 build_freeglut
 build_glu
+build_zlib
+build_png
 
 cmake -S . -B "$out/programs" -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release \
     -DVISTAL_WERROR="${VISTAL_WERROR:-OFF}" -DVISTAL_TESTS=OFF \
     -DGLUT_INCLUDE_DIR="$prefix/include" \
     -DGLUT_glut_LIBRARY_RELEASE="$prefix/lib/libfreeglut_static.a" \
     -DOPENGL_glu_LIBRARY="$prefix/lib/libGLU.a" \
-    -DVISTAL_THIRD_PARTY_LICENSES="$prefix/COPYING-freeglut.txt;$prefix/LICENSE-GLU.txt" \
+    -DZLIB_LIBRARY="$prefix/lib/libz.a" -DZLIB_INCLUDE_DIR="$prefix/include" \
+    -DPNG_LIBRARY="$prefix/lib/libpng16.a" -DPNG_PNG_INCLUDE_DIR="$prefix/include" \
+    -DVISTAL_THIRD_PARTY_LICENSES="$(printf '%s;' "$prefix"/COPYING-*.txt "$prefix"/LICENSE-*.txt)" \
     >/dev/null
 cmake --build "$out/programs" -j"$jobs"
 (cd "$out/programs" && cpack -B "$out/programs/package" >/dev/null)
+rm -f "$out/"vistal-*-win64.zip
 mv "$out/programs/package/"vistal-*-win64.zip "$out/"
 ls "$out/"vistal-*-win64.zip

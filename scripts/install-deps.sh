@@ -4,7 +4,8 @@
 #   build     compiling and running the viewers: the compiler, CMake, make, GL, GLU, freeglut,
 #             Xlib (the frame loop waits on the X connection) and libpng (saved pictures)
 #   headless  running a viewer without a display (scripts/run-viewer.sh): Xvfb, xwininfo, import
-#   windows   cross-building the Windows programs (scripts/build-windows.sh): mingw-w64, CMake
+#   windows   cross-building the Windows programs (scripts/build-windows.sh): mingw-w64, CMake,
+#             dpkg-source (the libraries' sources as Debian patches them)
 #   test      the rest of the test command: GoogleTest and Google Benchmark, the XTest headers,
 #             the formatting, lint, leak, packaging and input tools, the extra compilers, and
 #             Weston with XWayland (the Wayland desktop the programs are tested on), and the
@@ -19,7 +20,7 @@ HEADLESS="xvfb x11-utils imagemagick"
 TEST="libxtst-dev libgtest-dev libbenchmark-dev xdotool clang-format clang-tidy
 valgrind dpkg-dev file groff-base desktop-file-utils lintian appstream g++-11 clang-14 optipng
 weston xwayland mingw-w64 wine wine64 openbox"
-WINDOWS="mingw-w64 cmake make"
+WINDOWS="mingw-w64 cmake make dpkg-dev"
 
 [ $# -eq 0 ] && set -- build headless test
 packages=""

@@ -11,7 +11,7 @@ programs=$2
 shift 2
 WINEPREFIX=$(cd "$programs/.." && pwd)/wine-prefix
 WINEDEBUG=-all
-VISTAL_WINDOWS_PROGRAMS=$programs
+VISTAL_WINDOWS_PROGRAMS=$(cd "$programs" && pwd)
 export WINEPREFIX WINEDEBUG VISTAL_WINDOWS_PROGRAMS
 
 openbox --sm-disable >/dev/null 2>&1 &

@@ -2,6 +2,7 @@
 // (tests/windows/run_wine_tests.sh starts both): the start-up report, keys, the menu, the wheel,
 // the window's size, every catalogue entry's picture against the Linux program's, and the time
 // the paced frames and a key take.
+#include "support/png_reader.h"
 #include "support/x_session.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <dirent.h>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -223,6 +225,39 @@ TEST_F(WineProgram, GeometryOptionAndF11AndBack) {
     x.key("F11");
     ASSERT_TRUE(viewer.waitForOutput("reshape: 640x480\r\n")) << viewer.transcript();
     EXPECT_NE(viewer.output().find("reshape: 640x480\r\n", before), std::string::npos);
+}
+
+// Ctrl+S writes the window into a PNG file in the current folder through the Windows file calls
+// (created by the call alone, on the disk, renamed without replacing), and a second save in the
+// same second takes the next number; no temporary file stays behind.
+TEST_F(WineProgram, CtrlSSavesTheWindowAsShownAndASecondSaveANewFile) {
+    std::string directory = std::filesystem::temp_directory_path() / "vistal-wine-XXXXXX";
+    ASSERT_NE(mkdtemp(directory.data()), nullptr);
+    ViewerProcess viewer("/bin/sh", {"-c", "cd \"$0\" && exec \"$1\" \"$2\"", directory, WINE,
+                                     windowsProgram("vistal")});
+    const Window window = startedWindow(x, viewer, "reshape: 480x360\r\n");
+    ASSERT_NE(window, 0u) << viewer.transcript();
+    const std::vector<unsigned char> shown = x.waitForStillPicture(window);
+    x.key("s", {"Control_L"});
+    x.key("s", {"Control_L"});
+    ASSERT_TRUE(keyEchoes(x, viewer, "l", "\nLineas\r\n"));
+    std::vector<std::string> names;
+    for (const std::string& line : viewer.outputLines()) {
+        if (line.rfind("Imagen: ", 0) == 0) {
+            names.push_back(line.substr(std::string("Imagen: ").size()));
+        }
+    }
+    ASSERT_EQ(names.size(), 2u) << viewer.transcript();
+    EXPECT_EQ(names[0].rfind("vistal-Teapot-", 0), 0u) << names[0];
+    const PngPicture saved = readPng(directory + "/" + names[0]);
+    ASSERT_TRUE(saved.read) << saved.error;
+    ASSERT_EQ(saved.width, 480);
+    EXPECT_TRUE(samePicture(saved.rgb, shown, saved.width));
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(filesIn(directory), names) << "no temporary file is left";
+    x.key("Escape");
+    viewer.waitForExit(10'000);
+    std::filesystem::remove_all(directory);
 }
 
 // Every catalogue entry, faces and then lines, against the Linux program's picture of the same
