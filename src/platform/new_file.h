@@ -1,6 +1,6 @@
 // Writing a file that appears whole or not at all, and never over another one: the few calls in
-// which POSIX systems and Windows differ. Each system has its own file in this folder, chosen in
-// CMakeLists.txt: new_file_posix.cpp, new_file_windows.cpp. A call that fails leaves errno set.
+// which Linux and Windows differ. Each system has its own file in this folder, chosen in
+// CMakeLists.txt: new_file_linux.cpp, new_file_windows.cpp. A call that fails leaves errno set.
 #pragma once
 
 #include <cstdio>
