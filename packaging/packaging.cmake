@@ -6,12 +6,12 @@ set(VISTAL_CONTACT "The vistal developers <vistal@example.org>")
 set(generated ${PROJECT_BINARY_DIR}/packaging)
 file(MAKE_DIRECTORY ${generated})
 
-install(TARGETS vistal vistal_colormat RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS ${VISTAL_PROGRAMS} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 # A stripped install (cmake --install --strip, and the package) also drops the .comment section,
 # which only names the compilers that built the objects, as Debian's own packaging does.
 install(CODE "
     if(CMAKE_INSTALL_DO_STRIP)
-        foreach(program vistal vistal_colormat)
+        foreach(program ${VISTAL_PROGRAMS})
             execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment
                 \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/\${program}\"
                 COMMAND_ERROR_IS_FATAL ANY)
@@ -31,7 +31,8 @@ function(compress_for_install source compressed)
     set(compressed_files ${compressed_files} ${compressed} PARENT_SCOPE)
 endfunction()
 
-foreach(page vistal.1 vistal_colormat.1)
+foreach(program ${VISTAL_PROGRAMS})
+    set(page ${program}.1)
     compress_for_install(${CMAKE_CURRENT_LIST_DIR}/man/${page} ${generated}/${page}.gz)
     install(FILES ${generated}/${page}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 endforeach()
@@ -74,7 +75,7 @@ install(FILES ${PROJECT_SOURCE_DIR}/LICENSE ${generated}/copyright ${generated}/
 
 # Each program's desktop entry and AppStream metadata carry the same id (see the metainfo files).
 file(READ ${generated}/appstream-releases VISTAL_APPSTREAM_RELEASES)
-foreach(program vistal vistal_colormat)
+foreach(program ${VISTAL_PROGRAMS})
     set(id org.example.${program})
     configure_file(${CMAKE_CURRENT_LIST_DIR}/${id}.metainfo.xml.in ${generated}/${id}.metainfo.xml
         @ONLY)

@@ -173,7 +173,7 @@ fi
 build=${1:-build}
 scripts/install-deps.sh
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DVISTAL_TESTS=OFF >/dev/null
-cmake --build "$build" -j"$(nproc)" --target vistal vistal_colormat
+cmake --build "$build" -j"$(nproc)" --target viewer_programs
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT

@@ -26,12 +26,17 @@ cmake --build build-tests-asan -j"$jobs"
 # The programs and their library, warning-free, with the other compilers a lab may have: g++ 11
 # (Ubuntu 22.04's) and clang 14. Building is the check; the suite runs on the builds above.
 build_programs_with() {
-    cmake -S . -B "$1" -DCMAKE_CXX_COMPILER="$2" -DCMAKE_BUILD_TYPE=Release -DVISTAL_WERROR=ON \
-        -DVISTAL_TESTS=OFF >/dev/null
-    cmake --build "$1" -j"$jobs" --target vistal vistal_colormat
+    build_dir=$1
+    compiler=$2
+    shift 2
+    cmake -S . -B "$build_dir" -DCMAKE_CXX_COMPILER="$compiler" -DCMAKE_BUILD_TYPE=Release \
+        -DVISTAL_WERROR=ON -DVISTAL_TESTS=OFF "$@" >/dev/null
+    cmake --build "$build_dir" -j"$jobs" --target viewer_programs
 }
 build_programs_with build-gcc11 g++-11
-build_programs_with build-clang14 clang++-14
+# clang also builds the -geometry parser's fuzzer (libFuzzer is clang's), run below.
+build_programs_with build-clang14 clang++-14 -DVISTAL_FUZZ=ON
+cmake --build build-clang14 -j"$jobs" --target geometry_fuzzer
 
 # The suite runs twice, on both of Mesa's software rasterisers so that no test is tuned to one:
 # the normal build (with the valgrind leak check) on llvmpipe, the build with AddressSanitizer and
@@ -45,6 +50,8 @@ LIBGL_ALWAYS_SOFTWARE=1 GALLIUM_DRIVER=llvmpipe \
 LIBGL_ALWAYS_SOFTWARE=1 GALLIUM_DRIVER=softpipe DRAW_USE_LLVM=0 \
     tests/support/with_x_server.sh ctest --test-dir build-tests-asan -j"$jobs" --output-on-failure ||
     status=1
+# The fuzzer holds the -geometry parser against Xlib's for a bounded time (VISTAL_FUZZ_SECONDS).
+ctest --test-dir build-clang14 --output-on-failure || status=1
 
 # The Windows programs, cross-built with mingw-w64 (warnings as errors here too) and run under Wine
 # beside the Linux ones on llvmpipe, with a window manager (tests/windows/run_wine_tests.sh).

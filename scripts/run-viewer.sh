@@ -11,7 +11,8 @@ usage() {
     cat <<EOF
 Usage: scripts/run-viewer.sh [PROGRAM] [OPTIONS...]
 
-Builds PROGRAM in build/ and runs it with OPTIONS. PROGRAM is one of: $PROGRAMS
+Builds both programs in build/ (so that \`cmake --install build\` installs them) and runs
+PROGRAM with OPTIONS. PROGRAM is one of: $PROGRAMS
 (vistal when none is named, or when the first argument is an option). OPTIONS go to the
 viewer as they stand: GLUT's, such as -geometry 960x720+10+10 or -display host:0, and the
 viewer's own --help and --version. Packages that building and running need are installed
@@ -60,8 +61,10 @@ if have_display; then
 else
     scripts/install-deps.sh build headless
 fi
+# The whole build, not the one program: both programs and their man pages are little more, and
+# `cmake --install build` installs all of them.
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DVISTAL_TESTS=OFF >/dev/null
-cmake --build build -j"$(nproc)" --target "$program"
+cmake --build build -j"$(nproc)"
 
 if have_display; then
     exec "build/$program" "$@"

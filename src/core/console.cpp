@@ -6,8 +6,12 @@ namespace {
 std::string lastLine;
 } // namespace
 
+// Once a write has failed (the console has gone away, a pipe's reader has ended) the stream
+// stays failed and nothing more is written; the line is still kept for the overlay.
 void console_detail::writeLine(const std::string& line) {
-    std::cout << line << std::endl;
+    if (std::cout) {
+        std::cout << line << std::endl;
+    }
     lastLine = line;
 }
 

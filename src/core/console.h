@@ -26,7 +26,8 @@ template <typename Piece> void writePiece(std::ostream& out, const Piece& piece)
     out << piece;
 }
 
-// Writes one assembled line and its end of line, flushing, and keeps it as the last line.
+// Writes one assembled line and its end of line, flushing, and keeps it as the last line. A
+// console that cannot be written to any more is left alone.
 void writeLine(const std::string& line);
 
 } // namespace console_detail

@@ -2,13 +2,18 @@
 
 #include "core/camera.h"
 #include "core/console.h"
+#include "core/gl_settings.h"
 #include "core/viewer_state.h"
+#include "core/window_geometry.h"
 #include "editions/edition.h"
 #include "objects/catalogue.h"
+#include "overlays/calls_panel.h"
 #include "overlays/overlay.h"
+#include "platform/window_destruction.h"
 #include "platform/window_input_wait.h"
 
 #include <GL/freeglut.h>
+#include <cstdlib>
 
 namespace {
 
@@ -30,6 +35,7 @@ int accumulatedFrameMs = 0;
 int framesCounted = 0;
 
 bool idleRegistered = false; // onIdle is GLUT's idle callback now
+bool shrinking = false;      // the window was asked to shrink to what the GL can draw
 
 struct GlErrorName {
     GLenum code;
@@ -94,6 +100,19 @@ bool pacedFrameDue() {
     return true;
 }
 
+// A window destroyed by another client ends the program as the window manager's close does. A
+// frame already on its way to the window when it went says so by an X error.
+void endIfWindowDestroyed() {
+    if (windowDestroyed()) {
+        std::exit(0);
+    }
+}
+
+// Nothing is drawn while the window has no area, nor while it is larger than the GL can draw.
+bool windowDrawable() {
+    return viewer.windowActive && !shrinking;
+}
+
 void drawFrame() {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     showObject(0);
@@ -101,6 +120,9 @@ void drawFrame() {
         // The overlay repeats the console's last line: the errors of this frame are named first.
         drainGlErrorsIfReported();
         drawOverlay();
+    }
+    if (viewer.showCalls) {
+        drawCallsPanel();
     }
 }
 
@@ -131,7 +153,8 @@ void applyScissorRectangleAfterReshape(int width, int height) {
     // One full frame first, so that the area outside the rectangle is not left stale.
     renderFrame();
     glEnable(GL_SCISSOR_TEST);
-    glScissor(width / 4, height / 4, width / 2, height / 2);
+    const ScissorBox box = scissorBox(width, height);
+    glScissor(box.x, box.y, box.width, box.height);
 }
 
 // True when the frame may be drawn now; otherwise waits towards its due time.
@@ -183,7 +206,8 @@ void resetFrameLoop() {
 }
 
 void renderFrame() {
-    if (!viewer.windowActive) {
+    endIfWindowDestroyed();
+    if (!windowDrawable()) {
         return;
     }
     drawFrame();
@@ -192,7 +216,8 @@ void renderFrame() {
 
 FramePixels renderFrameAndRead() {
     FramePixels frame;
-    if (!viewer.windowActive) {
+    endIfWindowDestroyed();
+    if (!windowDrawable()) {
         return frame;
     }
     drawFrame();
@@ -216,7 +241,26 @@ void onIdle() {
     }
 }
 
+namespace {
+
+// A window larger than X and the GL can draw (a resize by hand or by another program) is asked
+// to shrink to the largest size they can. Until it has, nothing is drawn into it, since the GL
+// would draw past what it can hold, and nothing is reported: the next reshape reports the size.
+bool shrinkIfTooLarge(int width, int height) {
+    const WindowSize drawable = drawableWindowSize({width, height});
+    shrinking = drawable != WindowSize{width, height};
+    if (shrinking) {
+        glutReshapeWindow(drawable.width, drawable.height);
+    }
+    return shrinking;
+}
+
+} // namespace
+
 void onReshape(int width, int height) {
+    if (shrinkIfTooLarge(width, height)) {
+        return;
+    }
     viewer.windowWidth = width;
     viewer.windowHeight = height;
     printLine("reshape: ", width, "x", height);
@@ -236,5 +280,13 @@ void onReshape(int width, int height) {
     applyView();
     if (viewer.scissorTest) {
         applyScissorRectangleAfterReshape(width, height);
+    }
+}
+
+// A window that another client destroys is first reported as hidden, as a minimised one is.
+void onWindowStatus(int state) {
+    if (state == GLUT_HIDDEN) {
+        askWhetherWindowExists();
+        endIfWindowDestroyed();
     }
 }

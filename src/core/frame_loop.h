@@ -1,4 +1,4 @@
-// The display, idle and reshape callbacks that drive the frames.
+// The display, idle, reshape and window-status callbacks that drive the frames.
 #pragma once
 
 #include <vector>
@@ -15,6 +15,8 @@ void renderFrame();
 FramePixels renderFrameAndRead();
 void onIdle();
 void onReshape(int width, int height);
+// Ends the program, with status 0, when the window has gone.
+void onWindowStatus(int state);
 
 // Registers onIdle as GLUT's idle callback, or clears it.
 void setIdleCallback(bool registered);

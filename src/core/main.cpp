@@ -1,13 +1,17 @@
 #include "core/command_line.h"
 #include "core/startup.h"
 #include "core/window_geometry.h"
+#include "platform/standard_streams.h"
 
 #include <GL/freeglut.h>
 
 int main(int argc, char** argv) {
+    // The information options answer on the streams as they were given: an answer that cannot be
+    // written fails.
     if (const std::optional<int> status = answerInformationOption(argc, argv)) {
         return *status;
     }
+    prepareStandardStreams();
     noteGeometryOption(argc, argv);
     glutInit(&argc, argv);
     initViewer();

@@ -3,6 +3,7 @@
 #include "core/camera.h"
 #include "core/console.h"
 #include "core/frame_loop.h"
+#include "core/gl_settings.h"
 #include "core/materials.h"
 #include "core/viewer_state.h"
 #include "core/window_geometry.h"
@@ -11,6 +12,7 @@
 #include "input/menu.h"
 #include "input/mouse.h"
 #include "input/special_keys.h"
+#include "platform/window_destruction.h"
 
 #include <GL/freeglut.h>
 
@@ -50,6 +52,7 @@ void createWindow() {
 void registerCallbacks() {
     glutDisplayFunc(renderFrame);
     glutReshapeFunc(onReshape);
+    glutWindowStatusFunc(onWindowStatus);
     glutKeyboardFunc(onKey);
     glutSpecialFunc(onSpecialKey);
     glutMouseFunc(onMouse);
@@ -71,7 +74,7 @@ void setDrawingDefaults() {
     glDisable(GL_AUTO_NORMAL);
     // Filled faces lie slightly behind the line overlay drawn over them.
     glEnable(GL_POLYGON_OFFSET_FILL);
-    glPolygonOffset(1.0f, 1.0f);
+    glPolygonOffset(POLYGON_OFFSET_FACTOR, POLYGON_OFFSET_UNITS);
     glShadeModel(viewer.smoothShading ? GL_SMOOTH : GL_FLAT);
     glLineWidth(viewer.lineWidth);
     glPointSize(viewer.pointSize);
@@ -152,6 +155,7 @@ GLint queryGlInt(GLenum pname) {
 
 void initViewer() {
     createWindow();
+    watchForWindowDestruction();
     registerCallbacks();
     buildMenu();
     setOpenGlDefaults();

@@ -12,6 +12,7 @@ constexpr int MS_PER_SECOND = 1000;
 const SwitchWords SWITCHES[] = {
     {'a', &ViewerState::antialiasing, "Antialiasing", "Sin Antialiasing"},
     {'f', &ViewerState::filledFaces, "Relleno", "Sin Relleno"},
+    {'g', &ViewerState::showCalls, "Llamadas", "Sin Llamadas"},
     {'h', &ViewerState::showOverlay, "Ayuda", "Sin Ayuda"},
     {'j', &ViewerState::lightFixedToCamera, "Luz fija a la camara", "Luz fija en el espacio"},
     {'k', &ViewerState::scissorTest, "Scissor", "Sin Scissor"},

@@ -47,6 +47,7 @@ struct ViewerState {
     bool showLines = false;
     bool colorMaterial = false; // colour-tracked lighting, in editions that offer it
     bool showOverlay = false;   // the state and the keys drawn over the object
+    bool showCalls = false;     // the OpenGL calls of the frame drawn beside the object
     int detailLevel;            // 1 to MAX_DETAIL_LEVEL; the default is the edition's
     int currentObject = 0;
 

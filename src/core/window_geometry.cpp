@@ -3,77 +3,43 @@
 #include "core/viewer_state.h"
 
 #include <GL/freeglut.h>
-#include <cctype>
+#include <algorithm>
 #include <cstring>
 
 namespace {
 
 constexpr int DEFAULT_X = 50;
 constexpr int DEFAULT_Y = 50;
-constexpr int MAX_DIGITS = 6; // no screen is a million pixels wide
+// The window's side is capped before the window exists, when the GL cannot be asked yet. X draws
+// at signed 16-bit coordinates, so nothing beyond 32767 pixels can be drawn to; Mesa's software
+// rasterisers go no further than 16384 pixels a side, and crash on a window created larger even
+// once it has shrunk. No screen comes near either bound.
+constexpr int MAX_WINDOW_SIDE = 16384;
+// X places windows at signed 16-bit coordinates.
+constexpr long long X_MIN_POSITION = -32768;
+constexpr long long X_MAX_POSITION = 32767;
 
 WindowGeometry commandLineGeometry;
 
-// Reads an unsigned decimal number at `at`, moving past it; false when there is none.
-bool readNumber(const std::string& text, size_t& at, int& value) {
-    const size_t start = at;
-    value = 0;
-    while (at < text.size() && std::isdigit(static_cast<unsigned char>(text[at])) != 0 &&
-           at - start < MAX_DIGITS) {
-        value = value * 10 + (text[at] - '0');
-        ++at;
+int requestedSide(bool given, unsigned int side, int defaultSide) {
+    if (!given || side == 0) {
+        return defaultSide;
     }
-    return at > start &&
-           (at == text.size() || std::isdigit(static_cast<unsigned char>(text[at])) == 0);
+    return int(std::min(side, unsigned(MAX_WINDOW_SIDE)));
 }
 
-bool readSign(const std::string& text, size_t& at, bool& negative) {
-    if (at >= text.size() || (text[at] != '+' && text[at] != '-')) {
-        return false;
+// Where the window's near edge goes on a screen `screenSide` long, for an offset from the near
+// edge or (negative) from the far one.
+int windowPosition(bool given, bool fromFarEdge, int offset, int side, int screenSide,
+                   int defaultPosition) {
+    if (!given) {
+        return defaultPosition;
     }
-    negative = text[at] == '-';
-    ++at;
-    return true;
-}
-
-bool readSize(const std::string& text, size_t& at, WindowGeometry& geometry) {
-    if (!readNumber(text, at, geometry.width) || at >= text.size() ||
-        (text[at] != 'x' && text[at] != 'X')) {
-        return false;
-    }
-    ++at;
-    return readNumber(text, at, geometry.height);
-}
-
-bool readPosition(const std::string& text, size_t& at, WindowGeometry& geometry) {
-    return readSign(text, at, geometry.xFromRight) && readNumber(text, at, geometry.x) &&
-           readSign(text, at, geometry.yFromBottom) && readNumber(text, at, geometry.y);
+    const long long position = fromFarEdge ? (long long)screenSide - side + offset : offset;
+    return int(std::clamp(position, X_MIN_POSITION, X_MAX_POSITION));
 }
 
 } // namespace
-
-WindowGeometry parseGeometry(const std::string& text) {
-    WindowGeometry geometry;
-    size_t at = !text.empty() && text[0] == '=' ? 1 : 0;
-    if (at < text.size() && text[at] != '+' && text[at] != '-') {
-        geometry.sizeGiven = readSize(text, at, geometry);
-        if (!geometry.sizeGiven) {
-            return {};
-        }
-    }
-    if (at < text.size()) {
-        geometry.positionGiven = readPosition(text, at, geometry);
-        if (!geometry.positionGiven || at != text.size()) {
-            return {};
-        }
-    }
-    if (geometry.sizeGiven && (geometry.width == 0 || geometry.height == 0)) {
-        geometry.sizeGiven = false;
-        geometry.width = 0;
-        geometry.height = 0;
-    }
-    return geometry;
-}
 
 void noteGeometryOption(int argc, char** argv) {
     for (int i = 1; i + 1 < argc; ++i) {
@@ -86,19 +52,26 @@ void noteGeometryOption(int argc, char** argv) {
 
 void requestWindowGeometry() {
     const WindowGeometry& given = commandLineGeometry;
-    if (given.sizeGiven) {
-        viewer.windowWidth = given.width;
-        viewer.windowHeight = given.height;
-    }
+    viewer.windowWidth = requestedSide(given.widthGiven, given.width, viewer.windowWidth);
+    viewer.windowHeight = requestedSide(given.heightGiven, given.height, viewer.windowHeight);
     glutInitWindowSize(viewer.windowWidth, viewer.windowHeight);
-    if (given.positionGiven) {
-        const int x =
-            given.xFromRight ? glutGet(GLUT_SCREEN_WIDTH) - viewer.windowWidth - given.x : given.x;
-        const int y = given.yFromBottom
-                          ? glutGet(GLUT_SCREEN_HEIGHT) - viewer.windowHeight - given.y
-                          : given.y;
-        glutInitWindowPosition(x, y);
-    } else {
-        glutInitWindowPosition(DEFAULT_X, DEFAULT_Y);
+    glutInitWindowPosition(
+        windowPosition(given.xGiven, given.xFromRight, given.x, viewer.windowWidth,
+                       glutGet(GLUT_SCREEN_WIDTH), DEFAULT_X),
+        windowPosition(given.yGiven, given.yFromBottom, given.y, viewer.windowHeight,
+                       glutGet(GLUT_SCREEN_HEIGHT), DEFAULT_Y));
+}
+
+WindowSize drawableWindowSize(WindowSize size) {
+    // Asked once, when a context is first current (before that the GL leaves the values at 0),
+    // and never again: Mesa's software rasterisers take a query as the moment to resize their
+    // buffers to the window, and a window too large for them leaves them drawing nothing.
+    static GLint viewportLimit[2] = {0, 0};
+    if (viewportLimit[0] == 0) {
+        glGetIntegerv(GL_MAX_VIEWPORT_DIMS, viewportLimit);
     }
+    const int maxWidth = viewportLimit[0] > 0 ? int(viewportLimit[0]) : MAX_WINDOW_SIDE;
+    const int maxHeight = viewportLimit[1] > 0 ? int(viewportLimit[1]) : MAX_WINDOW_SIDE;
+    return {std::min({size.width, MAX_WINDOW_SIDE, maxWidth}),
+            std::min({size.height, MAX_WINDOW_SIDE, maxHeight})};
 }

@@ -1,31 +1,26 @@
 // The window's size and position: 480 x 360 at (50, 50), unless GLUT's -geometry option names
-// others. freeglut parses that option inside glutInit, but a size or position requested after it
-// wins, and an option without a size leaves freeglut's size undefined; so the option is read
-// from the command line before glutInit removes it, the way X reads a geometry.
+// others, and never larger than X and the GL can draw. freeglut parses that option inside
+// glutInit, but a size or position requested after it wins, and an option without a size leaves
+// freeglut's size undefined; so the option is read from the command line before glutInit removes
+// it, the way X reads a geometry.
 #pragma once
 
-#include <string>
-
-// What a geometry names; offsets with a minus sign count from the screen's right and bottom edges.
-struct WindowGeometry {
-    bool sizeGiven = false;
-    int width = 0;
-    int height = 0;
-    bool positionGiven = false;
-    bool xFromRight = false;
-    bool yFromBottom = false;
-    int x = 0;
-    int y = 0;
-    bool operator==(const WindowGeometry&) const = default;
-};
-
-// Reads an X geometry, [=][<width>x<height>][{+-}<x>{+-}<y>]; a malformed one names nothing, and
-// neither does a size with a zero in it.
-WindowGeometry parseGeometry(const std::string& text);
+#include "core/geometry_text.h"
 
 // Keeps the last -geometry option of the command line. Called before glutInit, which consumes it.
 void noteGeometryOption(int argc, char** argv);
 
 // Requests the window's size and position from GLUT, the option's where it names them, and makes
-// the viewer's window size the size requested.
+// the viewer's window size the size requested. A side the option gives as 0 keeps its default; a
+// side larger than X can make is cut to the largest it can.
 void requestWindowGeometry();
+
+struct WindowSize {
+    int width;
+    int height;
+    bool operator==(const WindowSize&) const = default;
+};
+
+// The largest window that X and, once a context is current, the GL can draw whole; `size` where
+// it is no larger.
+WindowSize drawableWindowSize(WindowSize size);

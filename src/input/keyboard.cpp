@@ -3,6 +3,7 @@
 #include "core/camera.h"
 #include "core/console.h"
 #include "core/frame_loop.h"
+#include "core/gl_settings.h"
 #include "core/input_state.h"
 #include "core/materials.h"
 #include "core/state_words.h"
@@ -38,9 +39,8 @@ void applyAntialiasing() {
 void applyScissorTest() {
     enableIf(GL_SCISSOR_TEST, viewer.scissorTest);
     if (viewer.scissorTest) {
-        const int w = viewer.windowWidth;
-        const int h = viewer.windowHeight;
-        glScissor(w / 4, h / 4, w / 2, h / 2);
+        const ScissorBox box = scissorBox(viewer.windowWidth, viewer.windowHeight);
+        glScissor(box.x, box.y, box.width, box.height);
     }
 }
 
@@ -83,7 +83,8 @@ struct SwitchEffect {
 // takes effect at the next applyView.
 const SwitchEffect SWITCH_EFFECTS[] = {
     {'a', applyAntialiasing, nullptr},
-    {'h', nullptr, redrawWholeWindow}, // with the scissor test on, over the whole window
+    {'g', nullptr, redrawWholeWindow}, // with the scissor test on, over the whole window
+    {'h', nullptr, redrawWholeWindow},
     {'k', applyScissorTest, nullptr},
     {'m', nullptr, applyColorMaterial},
     {'p', nullptr, applyView},

@@ -14,18 +14,34 @@ namespace {
 constexpr int MENU_EXIT = 27;
 constexpr int SPECIAL_KEY_OFFSET = 256; // menu values above it stand for special keys
 
+constexpr int specialKeyEntry(int key) {
+    return SPECIAL_KEY_OFFSET + key;
+}
+
 // Every label is 31 characters: the key right-aligned in eight, an underscore, the description.
+// A value is the key's character, or a special key's code above SPECIAL_KEY_OFFSET. The menu
+// acts on these values and on no other.
 const MenuEntry COMMON_MENU[] = {
-    {"     [p]_Perspectiva/Ortogonal ", 'p'},       {"     [c]_Objeto Siguiente      ", 'c'},
-    {"     [C]_Objeto Anterior       ", 'C'},       {"     [r]_Rota                  ", 'r'},
-    {"     [+]_+Nivel de Detalle     ", '+'},       {"     [-]_-Nivel de Detalle     ", '-'},
-    {"     [l]_Lineas                ", 'l'},       {"     [f]_Caras Rellenas        ", 'f'},
-    {"     [s]_Suave/Facetado        ", 's'},       {"     [a]_Antialiasing          ", 'a'},
-    {"     [t]_Transparencia         ", 't'},       {"    [Up]_Sube Camara           ", 357},
-    {"  [Down]_Baja Camara           ", 359},       {"  [Left]_Gira objeto           ", 356},
-    {" [Right]_Gira objeto           ", 358},       {"  [PgUp]_Aumenta Framerate     ", 360},
-    {"  [Pgdn]_Disminuye Framerate   ", 361},       {"     [j]_Luz fija ON/OFF       ", 'j'},
-    {"     [i]_Info ON/OFF           ", 'i'},       {"     [k]_Scissor ON/OFF        ", 'k'},
+    {"     [p]_Perspectiva/Ortogonal ", 'p'},
+    {"     [c]_Objeto Siguiente      ", 'c'},
+    {"     [C]_Objeto Anterior       ", 'C'},
+    {"     [r]_Rota                  ", 'r'},
+    {"     [+]_+Nivel de Detalle     ", '+'},
+    {"     [-]_-Nivel de Detalle     ", '-'},
+    {"     [l]_Lineas                ", 'l'},
+    {"     [f]_Caras Rellenas        ", 'f'},
+    {"     [s]_Suave/Facetado        ", 's'},
+    {"     [a]_Antialiasing          ", 'a'},
+    {"     [t]_Transparencia         ", 't'},
+    {"    [Up]_Sube Camara           ", specialKeyEntry(GLUT_KEY_UP)},
+    {"  [Down]_Baja Camara           ", specialKeyEntry(GLUT_KEY_DOWN)},
+    {"  [Left]_Gira objeto           ", specialKeyEntry(GLUT_KEY_LEFT)},
+    {" [Right]_Gira objeto           ", specialKeyEntry(GLUT_KEY_RIGHT)},
+    {"  [PgUp]_Aumenta Framerate     ", specialKeyEntry(GLUT_KEY_PAGE_UP)},
+    {"  [Pgdn]_Disminuye Framerate   ", specialKeyEntry(GLUT_KEY_PAGE_DOWN)},
+    {"     [j]_Luz fija ON/OFF       ", 'j'},
+    {"     [i]_Info ON/OFF           ", 'i'},
+    {"     [k]_Scissor ON/OFF        ", 'k'},
     {"   [Esc]_Exit                  ", MENU_EXIT},
 };
 
@@ -35,31 +51,13 @@ void addEntry(const MenuEntry& entry) {
     glutAddMenuEntry(entry.label, entry.value);
 }
 
-bool isKeyCommand(int value) {
-    switch (value) {
-    case '+':
-    case '-':
-    case 'C':
-    case 'a':
-    case 'c':
-    case 'f':
-    case 'i':
-    case 'j':
-    case 'k':
-    case 'l':
-    case 'p':
-    case 'r':
-    case 's':
-    case 't':
-        return true;
-    default:
-        return EDITION.extraMenuEntry != nullptr && value == EDITION.extraMenuEntry->value;
+bool isMenuValue(int value) {
+    for (const MenuEntry& entry : COMMON_MENU) {
+        if (entry.value == value) {
+            return true;
+        }
     }
-}
-
-bool isSpecialKeyCommand(int value) {
-    return value >= SPECIAL_KEY_OFFSET + GLUT_KEY_LEFT &&
-           value <= SPECIAL_KEY_OFFSET + GLUT_KEY_PAGE_DOWN;
+    return EDITION.extraMenuEntry != nullptr && value == EDITION.extraMenuEntry->value;
 }
 
 } // namespace
@@ -89,11 +87,14 @@ void onMenuStatus(int status, int, int) {
 
 // The exit entry does not ask for modifiers, unlike the Escape key.
 void onMenu(int value) {
+    if (!isMenuValue(value)) {
+        return;
+    }
     if (value == MENU_EXIT) {
         std::exit(0);
-    } else if (isKeyCommand(value)) {
-        onKey(static_cast<unsigned char>(value), 0, 0);
-    } else if (isSpecialKeyCommand(value)) {
+    } else if (value > SPECIAL_KEY_OFFSET) {
         onSpecialKey(value - SPECIAL_KEY_OFFSET, 0, 0);
+    } else {
+        onKey(static_cast<unsigned char>(value), 0, 0);
     }
 }

@@ -7,28 +7,28 @@
 
 #include <GL/gl.h>
 
-namespace {
-
-constexpr int CURVE_ORDER = 4;
-const GLfloat BEZIER_CURVE_POINTS[CURVE_ORDER][3] = {
+const GLfloat BEZIER_CURVE_POINTS[CURVE_ORDER][CURVE_POINT_STRIDE] = {
     {-4.0f, -4.0f, 0.0f},
     {-2.0f, 4.0f, 1.0f},
     {2.0f, -4.0f, 0.0f},
     {4.0f, 4.0f, 1.0f},
 };
 // Blue at the first point, red at the last.
-const GLfloat BEZIER_CURVE_COLORS[CURVE_ORDER][4] = {
+const GLfloat BEZIER_CURVE_COLORS[CURVE_ORDER][CURVE_COLOR_STRIDE] = {
     {0.0f, 0.0f, 1.0f, 1.0f},
     {0.0f, 1.0f, 1.0f, 1.0f},
     {1.0f, 1.0f, 0.0f, 1.0f},
     {1.0f, 0.0f, 0.0f, 1.0f},
 };
-constexpr GLfloat CURVE_SCALE = 0.25f; // the control points then span -1 to 1 in x and y
+
+namespace {
 
 void defineEvaluators() {
-    glMap1f(GL_MAP1_VERTEX_3, 0.0f, 1.0f, 3, CURVE_ORDER, &BEZIER_CURVE_POINTS[0][0]);
+    glMap1f(GL_MAP1_VERTEX_3, PARAMETER_START, PARAMETER_END, CURVE_POINT_STRIDE, CURVE_ORDER,
+            &BEZIER_CURVE_POINTS[0][0]);
     glEnable(GL_MAP1_VERTEX_3);
-    glMap1f(GL_MAP1_COLOR_4, 0.0f, 1.0f, 4, CURVE_ORDER, &BEZIER_CURVE_COLORS[0][0]);
+    glMap1f(GL_MAP1_COLOR_4, PARAMETER_START, PARAMETER_END, CURVE_COLOR_STRIDE, CURVE_ORDER,
+            &BEZIER_CURVE_COLORS[0][0]);
     glEnable(GL_MAP1_COLOR_4);
 }
 
@@ -51,7 +51,7 @@ void drawBezierCurve() {
     glDisable(GL_LIGHTING);
     // Without depth test the order decides what covers what: points over polygon over curve.
     glDisable(GL_DEPTH_TEST);
-    glMapGrid1f(viewer.detailLevel, 0.0f, 1.0f);
+    glMapGrid1f(viewer.detailLevel, PARAMETER_START, PARAMETER_END);
     glEvalMesh1(GL_LINE, 0, viewer.detailLevel);
     drawControlVertices(GL_LINE_STRIP, CONTROL_POLYGON_COLOR);
     drawControlVertices(GL_POINTS, CONTROL_POINT_COLOR);

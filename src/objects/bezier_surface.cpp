@@ -6,20 +6,16 @@
 
 #include <GL/gl.h>
 
-namespace {
-
-constexpr int PATCH_ORDER = 4;
 // Row i, column j: x = -1.5 + j, y = -1.5 + i. u runs along a row, v across the rows.
-const GLfloat BEZIER_SURFACE_POINTS[PATCH_ORDER][PATCH_ORDER][3] = {
+const GLfloat BEZIER_SURFACE_POINTS[PATCH_ORDER][PATCH_ORDER][PATCH_POINT_STRIDE] = {
     {{-1.5f, -1.5f, 4.0f}, {-0.5f, -1.5f, 2.0f}, {0.5f, -1.5f, -1.0f}, {1.5f, -1.5f, 2.0f}},
     {{-1.5f, -0.5f, 1.0f}, {-0.5f, -0.5f, 3.0f}, {0.5f, -0.5f, 0.0f}, {1.5f, -0.5f, -1.0f}},
     {{-1.5f, 0.5f, 4.0f}, {-0.5f, 0.5f, 0.0f}, {0.5f, 0.5f, 3.0f}, {1.5f, 0.5f, 4.0f}},
     {{-1.5f, 1.5f, -2.0f}, {-0.5f, 1.5f, -2.0f}, {0.5f, 1.5f, 0.0f}, {1.5f, 1.5f, -1.0f}},
 };
-constexpr GLint POINT_STRIDE = 3;
-constexpr GLint ROW_STRIDE = 3 * PATCH_ORDER;
-constexpr GLfloat PATCH_SCALE = 0.5f;
 const GLfloat PATCH_COLOR[4] = {0.2f, 0.3f, 0.4f, 0.5f};
+
+namespace {
 
 constexpr int LAST = PATCH_ORDER - 1;
 
@@ -94,11 +90,13 @@ void drawMeshAndNet() {
 void drawBezierSurface() {
     glPushAttrib(GL_ALL_ATTRIB_BITS);
     glPushMatrix();
-    glMap2f(GL_MAP2_VERTEX_3, 0.0f, 1.0f, POINT_STRIDE, PATCH_ORDER, 0.0f, 1.0f, ROW_STRIDE,
-            PATCH_ORDER, &BEZIER_SURFACE_POINTS[0][0][0]);
+    glMap2f(GL_MAP2_VERTEX_3, PARAMETER_START, PARAMETER_END, PATCH_POINT_STRIDE, PATCH_ORDER,
+            PARAMETER_START, PARAMETER_END, PATCH_ROW_STRIDE, PATCH_ORDER,
+            &BEZIER_SURFACE_POINTS[0][0][0]);
     glEnable(GL_MAP2_VERTEX_3);
     glScalef(PATCH_SCALE, PATCH_SCALE, PATCH_SCALE);
-    glMapGrid2f(viewer.detailLevel, 0.0f, 1.0f, viewer.detailLevel, 0.0f, 1.0f);
+    glMapGrid2f(viewer.detailLevel, PARAMETER_START, PARAMETER_END, viewer.detailLevel,
+                PARAMETER_START, PARAMETER_END);
     if (viewer.filledFaces) {
         drawFilledPatch();
     }

@@ -5,6 +5,8 @@
 //  3. a line pass while showLines is set: lighting off, LINE_COLOR, the same geometry as lines.
 //     Lines stay visible over the faces they outline because filled polygons are depth-offset
 //     and the depth test passes on equal depth.
+// The values the objects hand to GL, GLU and GLUT (sizes, orders, strides, colours) stand in
+// objects/object_parameters.h, named once for the drawing routines and for the calls panel.
 #pragma once
 
 #include <GL/gl.h>

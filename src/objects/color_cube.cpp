@@ -5,14 +5,9 @@
 
 #include <GL/gl.h>
 
-namespace {
-
-// The cube spans 0..1 in its own frame; this puts its centre on the origin.
-constexpr GLdouble TO_CENTRE = -0.5;
-
 // Counter-clockwise seen from outside. With flat shading a quadrilateral takes the colour of
 // its fourth vertex.
-const GLint FACES[6][4][3] = {
+const GLint COLOR_CUBE_FACES[6][4][3] = {
     {{0, 0, 0}, {0, 1, 0}, {1, 1, 0}, {1, 0, 0}}, // z = 0
     {{0, 0, 1}, {1, 0, 1}, {1, 1, 1}, {0, 1, 1}}, // z = 1
     {{0, 0, 0}, {1, 0, 0}, {1, 0, 1}, {0, 0, 1}}, // y = 0
@@ -27,17 +22,13 @@ const GLint EDGE_STRIP[10][3] = {{0, 0, 0}, {0, 1, 0}, {1, 1, 0}, {1, 0, 0}, {0,
 // ...and the three edges left.
 const GLint EDGE_LINES[6][3] = {{0, 1, 0}, {0, 1, 1}, {1, 1, 0}, {1, 1, 1}, {1, 0, 0}, {1, 0, 1}};
 
-struct AxisStub {
-    GLdouble color[3];
-    GLdouble from[3];
-    GLdouble to[3];
-};
-
-const AxisStub AXIS_STUBS[] = {
+const AxisStub AXIS_STUBS[3] = {
     {{1.0, 0.0, 0.0}, {1.1, 0.0, 0.0}, {1.5, 0.0, 0.0}},
     {{0.0, 1.0, 0.0}, {0.0, 1.1, 0.0}, {0.0, 1.5, 0.0}},
     {{0.0, 0.0, 1.0}, {0.0, 0.0, 1.1}, {0.0, 0.0, 1.5}},
 };
+
+namespace {
 
 void colouredVertex(const GLint corner[3]) {
     glColor3f(GLfloat(corner[0]), GLfloat(corner[1]), GLfloat(corner[2]));
@@ -56,7 +47,7 @@ void drawAxisStubs() {
 
 void drawFaces() {
     glBegin(GL_QUADS);
-    for (const auto& face : FACES) {
+    for (const auto& face : COLOR_CUBE_FACES) {
         for (const GLint* corner : face) {
             colouredVertex(corner);
         }

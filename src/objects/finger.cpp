@@ -11,23 +11,13 @@
 const double PI = 4.0 * std::atan(1.0);
 double fingerPhase = 0.0;
 
+// In joint radii, base to tip.
+const double PHALANX_LENGTHS[JOINT_COUNT] = {3.0, 2.0, 1.5};
+const GLfloat FINGER_COLOR[4] = {0.75f, 0.6f, 0.5f, 0.5f};
+
 namespace {
 
 constexpr double PHASE_STEP_DEG = 10.0;
-constexpr int JOINT_COUNT = 3;
-
-// In joint radii, base to tip. The joints and phalanges have radius 1 and are scaled so that a
-// finger is 1 long from its base joint to its tip.
-const double PHALANX_LENGTHS[JOINT_COUNT] = {3.0, 2.0, 1.5};
-constexpr GLdouble JOINT_RADIUS = 1.0;
-constexpr GLdouble FINGER_SCALE = 2.0 / 13.0;
-
-constexpr GLfloat OBJECT_SCALE = 1.5f;
-// The second finger beside the first, along the joints' axis, and turned slightly away.
-constexpr GLdouble SECOND_FINGER_OFFSET = 0.35;
-constexpr GLdouble SECOND_FINGER_TURN_DEG = 5.0;
-
-const GLfloat FINGER_COLOR[4] = {0.75f, 0.6f, 0.5f, 0.5f};
 
 // A joint swings by amplitude times the sine of its finger's phase about its centre, in degrees.
 struct JointSwing {
@@ -37,6 +27,10 @@ struct JointSwing {
 
 const JointSwing FIRST_FINGER_SWINGS[JOINT_COUNT] = {{30.0, -45.0}, {5.0, 15.0}, {22.5, 22.5}};
 const JointSwing SECOND_FINGER_SWINGS[JOINT_COUNT] = {{30.5, -45.0}, {5.0, 15.0}, {22.5, 22.5}};
+
+double phaseStep() {
+    return PHASE_STEP_DEG / (180.0 / PI);
+}
 
 void jointAngles(const JointSwing swings[JOINT_COUNT], double sine, double angles[JOINT_COUNT]) {
     for (int k = 0; k < JOINT_COUNT; ++k) {
@@ -78,6 +72,10 @@ void linePass(GLUquadric* quadric, const FingerPose& pose) {
 
 } // namespace
 
+FingerPose fingerPoseDrawnLast() {
+    return fingerPose(fingerPhase - phaseStep());
+}
+
 void resetFingerPhase() {
     fingerPhase = 0.0;
 }
@@ -112,10 +110,10 @@ void drawFinger() {
     glPushAttrib(GL_ALL_ATTRIB_BITS);
     glPushMatrix();
     GLUquadric* quadric = gluNewQuadric();
-    glScalef(OBJECT_SCALE, OBJECT_SCALE, OBJECT_SCALE);
-    glRotated(90.0, 0.0, 1.0, 0.0);
+    glScalef(FINGER_OBJECT_SCALE, FINGER_OBJECT_SCALE, FINGER_OBJECT_SCALE);
+    glRotated(FINGER_TURN_DEG, 0.0, 1.0, 0.0);
     const FingerPose pose = fingerPose(fingerPhase);
-    fingerPhase += PHASE_STEP_DEG / (180.0 / PI);
+    fingerPhase += phaseStep();
     if (quadric != nullptr) {
         if (viewer.filledFaces) {
             fillPass(quadric, pose);

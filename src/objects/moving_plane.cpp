@@ -8,14 +8,9 @@
 
 #include <GL/glu.h>
 
-namespace {
+const GLfloat PLANE_COLOR[4] = {0.75f, 0.75f, 0.6f, 0.5f};
 
-// The fixed reference view: a look-at, then two single-precision rotations.
-constexpr GLdouble REFERENCE_EYE[3] = {0.0, 0.0, 5.0};
-constexpr GLdouble REFERENCE_TARGET[3] = {0.0, 0.0, 0.0};
-constexpr GLdouble REFERENCE_UP[3] = {0.0, 1.0, 0.0};
-constexpr GLfloat REFERENCE_TILT = 15.0f;  // degrees about x
-constexpr GLfloat REFERENCE_TURN = -30.0f; // degrees about y
+namespace {
 
 struct ColoredVertex {
     GLfloat position[3];
@@ -29,9 +24,6 @@ const ColoredVertex REFERENCE_AXES[3][2] = {
     {{{0.0f, 0.0f, 1.0f}, {0.5f, 0.0f, 0.5f}}, {{0.0f, 0.0f, -1.0f}, {1.0f, 0.5f, 1.0f}}},
 };
 
-constexpr GLfloat REFERENCE_CUBE_SCALE = 0.25f;
-constexpr GLdouble PLANE_HALF_SIDE = 0.75;
-const GLfloat PLANE_COLOR[4] = {0.75f, 0.75f, 0.6f, 0.5f};
 const GLfloat NORMAL_MARKER_COLOR[3] = {0.0f, 0.0f, 0.0f};
 const GLfloat NORMAL_MARKER[2][3] = {{0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 1.0f}};
 

@@ -6,20 +6,18 @@
 
 #include <GL/glu.h>
 
+const GLfloat SURFACE_COLOR[4] = {0.6f, 0.3f, 0.4f, 0.5f};
+
 namespace {
 
-constexpr GLint KNOT_COUNT = 8;
-// Order 4 with four-fold knots at both ends: one cubic patch over [0, 1] x [0, 1].
-const GLfloat NURBS_KNOTS[KNOT_COUNT] = {0.0f, 0.0f, 0.0f, 0.0f, 1.0f, 1.0f, 1.0f, 1.0f};
-constexpr GLint SURFACE_ORDER = 4;
-constexpr GLint S_STRIDE = 3 * NURBS_NET_SIZE; // s runs across the rows, t along a row
-constexpr GLint T_STRIDE = 3;
+// Four-fold knots at both ends: one cubic patch over [0, 1] x [0, 1].
+const GLfloat NURBS_KNOTS[KNOT_COUNT] = {PARAMETER_START, PARAMETER_START, PARAMETER_START,
+                                         PARAMETER_START, PARAMETER_END,   PARAMETER_END,
+                                         PARAMETER_END,   PARAMETER_END};
 constexpr GLfloat NET_SPACING = 2.0f;
 constexpr float NET_CENTRE = 1.5f;
 constexpr GLfloat INNER_HEIGHT = 3.0f;
 constexpr GLfloat BORDER_HEIGHT = -3.0f;
-constexpr GLfloat SURFACE_SCALE = 0.3f;
-const GLfloat SURFACE_COLOR[4] = {0.6f, 0.3f, 0.4f, 0.5f};
 
 bool isInnerIndex(int index) {
     return index == 1 || index == 2;
@@ -48,7 +46,7 @@ void configureRenderer(GLUnurbs* renderer) {
 void tessellateSurface(GLUnurbs* renderer) {
     GLfloat* knots = const_cast<GLfloat*>(NURBS_KNOTS);
     gluBeginSurface(renderer);
-    gluNurbsSurface(renderer, KNOT_COUNT, knots, KNOT_COUNT, knots, S_STRIDE, T_STRIDE,
+    gluNurbsSurface(renderer, KNOT_COUNT, knots, KNOT_COUNT, knots, NURBS_S_STRIDE, NURBS_T_STRIDE,
                     &nurbsControlPoints[0][0][0], SURFACE_ORDER, SURFACE_ORDER, GL_MAP2_VERTEX_3);
     gluEndSurface(renderer);
 }

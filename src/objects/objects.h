@@ -1,6 +1,8 @@
 // The drawing routines of the catalogue; each draws around the origin of the current frame.
 #pragma once
 
+#include "objects/object_parameters.h"
+
 #include <GL/glu.h>
 
 void drawTeapot();
@@ -8,7 +10,6 @@ void drawTeapot();
 void drawBezierSurface();
 
 // The NURBS surface; its control net (row i, column j) is filled on the first draw only.
-constexpr int NURBS_NET_SIZE = 4;
 extern GLfloat nurbsControlPoints[NURBS_NET_SIZE][NURBS_NET_SIZE][3];
 extern bool nurbsNeedsInit;
 void drawNurbsSurface();
@@ -44,6 +45,8 @@ struct FingerPose {
     double second[3];
 };
 FingerPose fingerPose(double phase);
+// The pose of the finger's latest draw, whose phase step has since been taken.
+FingerPose fingerPoseDrawnLast();
 void drawFinger();
 void drawPhalanges(GLUquadric* quadric, const double jointAngles[3]);
 

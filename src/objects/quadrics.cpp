@@ -6,41 +6,36 @@
 
 #include <GL/glu.h>
 
-namespace {
-
-constexpr GLdouble RADIUS = 1.0;
-constexpr GLdouble CONE_TOP_RADIUS = 0.2;
-constexpr GLdouble HEIGHT = 1.5;
-constexpr GLdouble DISK_INNER_RADIUS = 0.0;
-constexpr GLint DISK_LOOPS = 1;
 const GLfloat SPHERE_COLOR[4] = {0.8f, 0.5f, 0.3f, 0.5f};
 const GLfloat CONE_COLOR[4] = {0.1f, 0.3f, 0.1f, 0.5f};
 const GLfloat CYLINDER_COLOR[4] = {0.9f, 0.7f, 0.8f, 0.5f};
+
+namespace {
 
 // GLU builds every quadric along its own +z axis: turn it to the scene's +y so that the solids
 // stand upright, and centre the cone and cylinder on the origin. The disk stays facing +z.
 void placeSolid(QuadricKind kind) {
     if (kind != QUADRIC_DISK) {
-        glRotated(90.0, -1.0, 0.0, 0.0);
+        glRotated(UPRIGHT_TURN_DEG, -1.0, 0.0, 0.0);
     }
     if (kind == QUADRIC_CONE || kind == QUADRIC_CYLINDER) {
-        glTranslated(0.0, 0.0, -HEIGHT / 2.0);
+        glTranslated(0.0, 0.0, -QUADRIC_HEIGHT / 2.0);
     }
 }
 
 void drawSolid(GLUquadric* quadric, QuadricKind kind, GLint detail) {
     switch (kind) {
     case QUADRIC_CONE:
-        gluCylinder(quadric, RADIUS, CONE_TOP_RADIUS, HEIGHT, detail, detail);
+        gluCylinder(quadric, QUADRIC_RADIUS, CONE_TOP_RADIUS, QUADRIC_HEIGHT, detail, detail);
         break;
     case QUADRIC_SPHERE:
-        gluSphere(quadric, RADIUS, detail, detail);
+        gluSphere(quadric, QUADRIC_RADIUS, detail, detail);
         break;
     case QUADRIC_CYLINDER:
-        gluCylinder(quadric, RADIUS, RADIUS, HEIGHT, detail, detail);
+        gluCylinder(quadric, QUADRIC_RADIUS, QUADRIC_RADIUS, QUADRIC_HEIGHT, detail, detail);
         break;
     case QUADRIC_DISK:
-        gluDisk(quadric, DISK_INNER_RADIUS, RADIUS, detail, DISK_LOOPS);
+        gluDisk(quadric, DISK_INNER_RADIUS, QUADRIC_RADIUS, detail, DISK_LOOPS);
         break;
     }
 }

@@ -6,22 +6,11 @@
 
 #include <GL/gl.h>
 
-namespace {
-
 // The unit square, counter-clockwise seen from +z; drawRectangle maps it onto its corners.
 const GLint UNIT_SQUARE[4][3] = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}};
 
-constexpr GLdouble HALF_SIDE = 0.5;
-
 // Each face is placed from where the previous one left the matrix: the moves accumulate.
-struct CubeFace {
-    GLdouble translation[3];
-    GLdouble angle; // degrees
-    GLdouble axis[3];
-    GLfloat color[3];
-};
-
-const CubeFace CUBE_FACES[] = {
+const CubeFace CUBE_FACES[CUBE_FACE_COUNT] = {
     {{0.0, 0.0, 0.5}, 0.0, {0.0, 0.0, 1.0}, {0.5f, 1.0f, 0.5f}},    // z = +0.5
     {{0.0, 0.0, -1.0}, 180.0, {0.0, 1.0, 0.0}, {0.0f, 0.5f, 0.0f}}, // z = -0.5
     {{0.0, -0.5, -0.5}, 90.0, {1.0, 0.0, 0.0}, {0.0f, 0.0f, 0.5f}}, // y = -0.5
@@ -29,6 +18,8 @@ const CubeFace CUBE_FACES[] = {
     {{0.5, 0.0, -0.5}, 90.0, {0.0, 1.0, 0.0}, {0.5f, 0.5f, 1.0f}},  // y = +0.5
     {{0.5, 0.0, -0.5}, 90.0, {0.0, 1.0, 0.0}, {1.0f, 0.5f, 0.5f}},  // x = +0.5
 };
+
+namespace {
 
 void unitSquare(GLenum mode) {
     glBegin(mode);

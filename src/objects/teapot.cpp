@@ -5,10 +5,7 @@
 
 #include <GL/freeglut.h>
 
-namespace {
-constexpr GLdouble TEAPOT_SIZE = 1.0;
 const GLfloat TEAPOT_COLOR[4] = {0.85f, 0.9f, 0.95f, 0.5f};
-} // namespace
 
 void drawTeapot() {
     glPushAttrib(GL_ALL_ATTRIB_BITS);

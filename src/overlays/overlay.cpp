@@ -104,9 +104,7 @@ void drawLines(const OverlayLayout& layout) {
 
 } // namespace
 
-void drawOverlay() {
-    const OverlayText text = overlayText();
-    const OverlayLayout layout = layOutOverlay(text, viewer.windowWidth, viewer.windowHeight);
+void drawOverlayPanel(const OverlayLayout& layout) {
     const ScissorState scissor = readScissor();
     glPushAttrib(GL_ALL_ATTRIB_BITS);
     enterWindowPixels();
@@ -115,6 +113,15 @@ void drawOverlay() {
     drawLines(layout);
     leaveWindowPixels();
     glPopAttrib();
+}
+
+OverlayBox overlayPanelBox() {
+    return layOutOverlay(overlayText(), viewer.windowWidth, viewer.windowHeight).panel;
+}
+
+void drawOverlay() {
+    const OverlayText text = overlayText();
+    drawOverlayPanel(layOutOverlay(text, viewer.windowWidth, viewer.windowHeight));
     shownText = text;
 }
 

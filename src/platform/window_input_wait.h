@@ -1,6 +1,6 @@
 // Waiting for the window's next input with a time limit: the one thing the viewer needs from the
 // window system under GLUT, which has no such wait. Each system has its own file in this folder,
-// and the build compiles one of them (VISTAL_WINDOW_INPUT_WAIT in CMakeLists.txt):
+// and the build compiles one of them (VISTAL_WINDOW_SYSTEM in CMakeLists.txt):
 //   window_input_wait_x11.cpp       the X connection of the current GLX context
 //   window_input_wait_windows.cpp   the thread's message queue
 //   window_input_wait_portable.cpp  short sleeps, for any other system GLUT runs on

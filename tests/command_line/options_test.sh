@@ -6,6 +6,7 @@
 set -u
 version=$1
 shift
+[ $# -gt 0 ] || { echo "options_test.sh: no program named" >&2; exit 2; }
 failures=0
 fail() {
     echo "FAIL: $*"

@@ -1,4 +1,4 @@
-// What the first edition does not have: no m key, and its frames drain the error queue.
+// What sets the first edition apart: no m key, a menu of 21 entries, its start-up detail.
 #include "support/gl_session.h"
 
 #include "core/viewer_state.h"
@@ -16,7 +16,7 @@ TEST_F(FirstEdition, HasNoColourMaterialKey) {
     EXPECT_EQ(glutSpy.swaps, 2) << "a key without a command still redraws";
 }
 
-TEST_F(FirstEdition, MenuHasTwentyOneEntries) {
+TEST_F(FirstEdition, HasTwentyOneMenuEntriesAndStartsAtDetailSixteen) {
     EXPECT_EQ(menuEntriesAdded().size(), 21u);
     EXPECT_EQ(viewer.detailLevel, 16);
 }

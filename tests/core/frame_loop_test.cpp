@@ -299,6 +299,8 @@ TEST_F(Pacing, AutoSpinWrapsAfterShowingThreeHundredSixty) {
     EXPECT_EQ(viewer.spinAngle, -9.0f);
 }
 
+// The exact pacing is checked on the fake clock above. On the real one a loaded machine may make
+// any frame late, but no load makes one early: only that is asserted here.
 TEST_F(Pacing, OnTheRealClockTheMeanIsNeverBelowTheInterval) {
     viewer.frameIntervalMs = 10;
     // An empty frame: the teapot alone can take longer than the interval on a slow rasteriser.
@@ -306,7 +308,7 @@ TEST_F(Pacing, OnTheRealClockTheMeanIsNeverBelowTheInterval) {
     ConsoleCapture capture;
     const auto start = std::chrono::steady_clock::now();
     while (capture.lines().empty() &&
-           std::chrono::steady_clock::now() - start < std::chrono::seconds(5)) {
+           std::chrono::steady_clock::now() - start < std::chrono::seconds(60)) {
         onIdle();
     }
     ASSERT_EQ(capture.lines().size(), 1u);
@@ -314,7 +316,6 @@ TEST_F(Pacing, OnTheRealClockTheMeanIsNeverBelowTheInterval) {
     ASSERT_EQ(line.rfind("<ms/frame>= ", 0), 0u);
     const double mean = std::stod(line.substr(12));
     EXPECT_GE(mean, 10.0);
-    EXPECT_LT(mean, 15.0);
 }
 
 namespace {

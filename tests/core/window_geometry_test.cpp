@@ -1,36 +1,72 @@
-// GLUT's -geometry option as X reads it: size, position, offsets from the far edges, and the
-// malformed options that name nothing (freeglut itself leaves its size undefined for them).
-#include "core/window_geometry.h"
+// GLUT's -geometry option as X reads it, with Xlib's own XParseGeometry as the oracle: every case
+// of the table is what both parsers read.
+#include "core/geometry_text.h"
 
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <gtest/gtest.h>
 
 #include <ostream>
 
 // Found by gtest through the argument's namespace, the global one.
 std::ostream& operator<<(std::ostream& out, const WindowGeometry& g) {
-    return out << "size " << g.sizeGiven << " " << g.width << "x" << g.height << ", position "
-               << g.positionGiven << " " << (g.xFromRight ? "-" : "+") << g.x
-               << (g.yFromBottom ? "-" : "+") << g.y;
+    out << "width ";
+    g.widthGiven ? out << g.width : out << "-";
+    out << ", height ";
+    g.heightGiven ? out << g.height : out << "-";
+    out << ", x ";
+    g.xGiven ? out << (g.xFromRight ? "from the right " : "") << g.x : out << "-";
+    out << ", y ";
+    g.yGiven ? out << (g.yFromBottom ? "from the bottom " : "") << g.y : out << "-";
+    return out;
 }
 
 namespace {
 
-WindowGeometry size(int width, int height) {
+// What XParseGeometry reads, in the parser's terms.
+WindowGeometry xParseGeometry(const std::string& text) {
+    int x = 0, y = 0;
+    unsigned int width = 0, height = 0;
+    const int mask = XParseGeometry(text.c_str(), &x, &y, &width, &height);
     WindowGeometry g;
-    g.sizeGiven = true;
-    g.width = width;
-    g.height = height;
+    g.widthGiven = (mask & WidthValue) != 0;
+    g.heightGiven = (mask & HeightValue) != 0;
+    g.xGiven = (mask & XValue) != 0;
+    g.yGiven = (mask & YValue) != 0;
+    g.xFromRight = (mask & XNegative) != 0;
+    g.yFromBottom = (mask & YNegative) != 0;
+    g.width = g.widthGiven ? width : 0;
+    g.height = g.heightGiven ? height : 0;
+    g.x = g.xGiven ? x : 0;
+    g.y = g.yGiven ? y : 0;
     return g;
 }
 
-WindowGeometry at(WindowGeometry g, bool xFromRight, int x, bool yFromBottom, int y) {
-    g.positionGiven = true;
-    g.xFromRight = xFromRight;
-    g.x = x;
-    g.yFromBottom = yFromBottom;
-    g.y = y;
-    return g;
-}
+struct Named {
+    WindowGeometry g;
+    Named& width(unsigned int w) {
+        g.widthGiven = true;
+        g.width = w;
+        return *this;
+    }
+    Named& height(unsigned int h) {
+        g.heightGiven = true;
+        g.height = h;
+        return *this;
+    }
+    Named& x(int value, bool fromRight = false) {
+        g.xGiven = true;
+        g.x = value;
+        g.xFromRight = fromRight;
+        return *this;
+    }
+    Named& y(int value, bool fromBottom = false) {
+        g.yGiven = true;
+        g.y = value;
+        g.yFromBottom = fromBottom;
+        return *this;
+    }
+};
 
 struct GeometryCase {
     const char* text;
@@ -38,28 +74,39 @@ struct GeometryCase {
 };
 
 const GeometryCase GEOMETRY_CASES[] = {
-    {"960x720+10+10", at(size(960, 720), false, 10, false, 10)},
-    {"640x480+100+100", at(size(640, 480), false, 100, false, 100)},
-    {"640X480", size(640, 480)},
-    {"=200x100", size(200, 100)},
-    {"+7+9", at({}, false, 7, false, 9)},
-    {"300x200-0-0", at(size(300, 200), true, 0, true, 0)},
-    {"-10+20", at({}, true, 10, false, 20)},
-    {"0x480+5+5", at({}, false, 5, false, 5)}, // X has no window without area
+    {"960x720+10+10", Named().width(960).height(720).x(10).y(10).g},
+    {"640X480", Named().width(640).height(480).g},
+    {"=640x480", Named().width(640).height(480).g},
+    {"640x480+10", Named().width(640).height(480).x(10).g}, // keeps its size and x
+    {"+10+20", Named().x(10).y(20).g},
+    {"x480", Named().height(480).g},
+    {"640", Named().width(640).g},
+    {"300x200-0-0", Named().width(300).height(200).x(0, true).y(0, true).g},
+    {"-10+20", Named().x(-10, true).y(20).g},
+    {"0x480", Named().width(0).height(480).g},
+    {"70000x300", Named().width(70000).height(300).g}, // more than X can make: cut later
+    {"640x+", Named().width(640).height(0).g},         // a sign without digits reads as 0
+    {"+-5", Named().x(-5).g},
+    {"--5", Named().x(5, true).g},
+    {"99999999999x1", Named().width(1215752191).height(1).g}, // wraps as Xlib does
     {"", {}},
+    {"=", {}},
     {"garbage", {}},
-    {"640", {}},
     {"640x", {}},
-    {"x480", {}},
-    {"640x480+100", {}},
-    {"640x480+100+100junk", {}},
-    {"1234567x480", {}},
+    {"X480", {}},
+    {"x", {}},
+    {"+", {}},
+    {"640x480+10+20junk", {}},
+    {"640x480+10+20+30", {}},
+    {" 640x480", {}},
 };
 
 } // namespace
 
-TEST(WindowGeometry, ParsesWhatXAcceptsAndNamesNothingForTheRest) {
+TEST(WindowGeometry, ReadsEveryCaseAsXParseGeometryDoes) {
     for (const GeometryCase& c : GEOMETRY_CASES) {
-        EXPECT_EQ(parseGeometry(c.text), c.expected) << '"' << c.text << '"';
+        SCOPED_TRACE('"' + std::string(c.text) + '"');
+        EXPECT_EQ(parseGeometry(c.text), c.expected);
+        EXPECT_EQ(xParseGeometry(c.text), c.expected) << "the table disagrees with Xlib";
     }
 }

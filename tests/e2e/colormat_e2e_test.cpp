@@ -20,9 +20,8 @@ bool isFirstFrame(const std::vector<unsigned char>& picture, int width) {
 TEST(ColormatEndToEnd, MenuEntrySwitchesBetweenColourAndMaterial) {
     XSession x;
     ViewerProcess viewer(VISTAL_COLORMAT_PROGRAM);
-    const Window window = x.waitForViewer();
+    const Window window = startViewer(x, viewer);
     ASSERT_NE(window, 0u) << viewer.transcript();
-    ASSERT_TRUE(viewer.waitForOutput("reshape: 480x360\n"));
     const int width = x.geometry(window).width;
     const std::vector<unsigned char> materialLook = x.waitForPicture(
         window, [&](const std::vector<unsigned char>& p) { return isFirstFrame(p, width); });

@@ -20,36 +20,9 @@ constexpr int MOVE_WITHIN_MS = 3000;
 
 using Clock = std::chrono::steady_clock;
 
-Window startViewer(XSession& x, ViewerProcess& viewer) {
-    const Window window = x.waitForViewer();
-    if (window == 0 || !viewer.waitForOutput("reshape: 480x360\n")) {
-        return 0;
-    }
-    return window;
-}
-
-// Sends a key and waits for its report, the next one of that text on the console.
-bool keyReports(XSession& x, ViewerProcess& viewer, const std::string& key,
-                const std::string& report) {
-    const size_t seen = viewer.output().size();
-    x.key(key);
-    const auto start = Clock::now();
-    while (viewer.output().find("\n" + report + "\n", seen == 0 ? 0 : seen - 1) ==
-           std::string::npos) {
-        if (Clock::now() - start > std::chrono::seconds(5)) {
-            return false;
-        }
-        viewer.settle(10);
-    }
-    return true;
-}
-
-// The picture stays the same over a while: nothing turns it.
+// The picture stays the same over a while, once the redraw after the last input is done.
 bool standsStill(XSession& x, Window window) {
-    sleepMs(100); // the redraw after a key
-    const std::vector<unsigned char> before = x.snapshot(window);
-    sleepMs(STILL_MS);
-    return pixelsChanged(before, x.snapshot(window)) == 0;
+    return x.standsStill(window, STILL_MS);
 }
 
 bool moves(XSession& x, Window window) {
@@ -74,7 +47,7 @@ TEST(IdleEndToEnd, AtFiveSecondsPerFrameTheSpinningProgramRestsAndAnswersAKeyAtO
         x.key("Next");
     }
     ASSERT_TRUE(viewer.waitForOutput("\n5s/frame)\n"));
-    ASSERT_TRUE(keyReports(x, viewer, "r", "Gira"));
+    ASSERT_TRUE(keyEchoes(x, viewer, "r", "\nGira\n"));
     viewer.settle(300);
 
     const std::string pid = std::to_string(viewer.pid());
@@ -85,7 +58,7 @@ TEST(IdleEndToEnd, AtFiveSecondsPerFrameTheSpinningProgramRestsAndAnswersAKeyAtO
         << "processor time in ms over " << CPU_WINDOW_MS << " ms while waiting for the next frame";
 
     const auto sent = Clock::now();
-    ASSERT_TRUE(keyReports(x, viewer, "i", "Sin Info"));
+    ASSERT_TRUE(keyEchoes(x, viewer, "i", "\nSin Info\n"));
     EXPECT_LT(Clock::now() - sent, std::chrono::milliseconds(1000)) << "a key waits for no frame";
     EXPECT_EQ(viewer.errors(), "");
 }
@@ -98,23 +71,23 @@ TEST(IdleEndToEnd, TheSpinAfterADragIsTheOneTheConsoleLastReported) {
     ASSERT_NE(window, 0u);
 
     // A key during the drag: the release gives the spin back.
-    ASSERT_TRUE(keyReports(x, viewer, "r", "Gira"));
+    ASSERT_TRUE(keyEchoes(x, viewer, "r", "\nGira\n"));
     x.button(1, true);
-    ASSERT_TRUE(keyReports(x, viewer, "l", "Lineas"));
+    ASSERT_TRUE(keyEchoes(x, viewer, "l", "\nLineas\n"));
     EXPECT_TRUE(standsStill(x, window)) << "under the held button";
     x.button(1, false);
     EXPECT_TRUE(moves(x, window)) << "after the release, as the last report said Gira";
 
     // r during the drag, from spinning: the release leaves it still.
     x.button(1, true);
-    ASSERT_TRUE(keyReports(x, viewer, "r", "No Gira"));
+    ASSERT_TRUE(keyEchoes(x, viewer, "r", "\nNo Gira\n"));
     EXPECT_TRUE(standsStill(x, window)) << "under the held button";
     x.button(1, false);
     EXPECT_TRUE(standsStill(x, window)) << "after the release, as the last report said No Gira";
 
     // r during the drag, from still: the release starts the spin.
     x.button(1, true);
-    ASSERT_TRUE(keyReports(x, viewer, "r", "Gira"));
+    ASSERT_TRUE(keyEchoes(x, viewer, "r", "\nGira\n"));
     EXPECT_TRUE(standsStill(x, window)) << "under the held button";
     x.button(1, false);
     EXPECT_TRUE(moves(x, window)) << "after the release, as the last report said Gira";

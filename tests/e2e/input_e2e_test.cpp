@@ -1,6 +1,7 @@
 // Real X input on the real program: the ways out (Escape, Alt+F4, the menu's exit entry) and the
 // keys that must not end it, the two drags, the pop-up menu's entries, the keys it holds back and
 // the drag it ends, and the limits of the zoom and of the level of detail.
+#include "support/gl_error_names.h"
 #include "support/x_session.h"
 
 #include <gtest/gtest.h>
@@ -17,8 +18,7 @@ constexpr int LINES_ENTRY = 6;       // in both programs
 constexpr int PAGE_UP_ENTRY = 15;
 constexpr int PAGE_DOWN_ENTRY = 16;
 constexpr int EXIT_ENTRY = 20;
-constexpr size_t STARTUP_LINES = 20; // the capability report and the first reshape
-constexpr int WHEEL_UP = 4;          // X's buttons for a wheel notch
+constexpr int WHEEL_UP = 4; // X's buttons for a wheel notch
 constexpr int WHEEL_DOWN = 5;
 
 struct Program {
@@ -29,15 +29,6 @@ struct Program {
 const Program BOTH_PROGRAMS[] = {{VISTAL_PROGRAM, MENU_ENTRIES, 16},
                                  {VISTAL_COLORMAT_PROGRAM, MENU_ENTRIES + 1, 32}};
 
-// Waits for the window and the first reshape; the pointer is left in the window.
-Window startViewer(XSession& x, ViewerProcess& viewer) {
-    const Window window = x.waitForViewer();
-    if (window == 0 || !viewer.waitForOutput("reshape: 480x360\n")) {
-        return 0;
-    }
-    return window;
-}
-
 void turnWheel(XSession& x, int button, int notches) {
     for (int i = 0; i < notches; ++i) {
         x.button(button, true);
@@ -45,10 +36,9 @@ void turnWheel(XSession& x, int button, int notches) {
     }
 }
 
-bool namesAGlError(const std::string& output) {
-    return output.find("GL_INVALID") != std::string::npos ||
-           output.find("GL_STACK") != std::string::npos ||
-           output.find("GL_OUT_OF_MEMORY") != std::string::npos;
+bool namesAGlError(ViewerProcess& viewer) {
+    const std::vector<std::string> lines = viewer.outputLines();
+    return std::any_of(lines.begin(), lines.end(), namesGlError);
 }
 
 } // namespace
@@ -150,7 +140,9 @@ TEST(InputEndToEnd, HomeAfterADragTheWheelAndTheArrowsShowsTheStartPictureWithTh
     EXPECT_EQ(viewer.outputLines().size(), STARTUP_LINES + 3) << "Home prints nothing";
 }
 
-TEST(InputEndToEnd, MenuHasTwentyOneEntriesThatActAsTheirKeys) {
+// Every entry against its key is checked in-process (MenuChoice); here the real pointer picks
+// entries of the 21-entry menu, which must act as the keys do.
+TEST(InputEndToEnd, MenuIsTwentyOneEntriesTallAndItsPerspectiveAndFrameRateEntriesActAsTheirKeys) {
     XSession x;
     ViewerProcess viewer(VISTAL_PROGRAM);
     const Window window = startViewer(x, viewer);
@@ -163,7 +155,7 @@ TEST(InputEndToEnd, MenuHasTwentyOneEntriesThatActAsTheirKeys) {
         << "menu height " << g.height;
     EXPECT_GE(entryHeight, 20);
     EXPECT_LE(entryHeight, 30);
-    x.pickMenuEntry(menu, PERSPECTIVE_ENTRY, MENU_ENTRIES);
+    ASSERT_TRUE(x.pickMenuEntry(menu, PERSPECTIVE_ENTRY, MENU_ENTRIES));
     ASSERT_TRUE(viewer.waitForOutput("\nOrtogonal\n"));
     ASSERT_TRUE(x.chooseMenuEntry(window, PAGE_UP_ENTRY, MENU_ENTRIES));
     ASSERT_TRUE(viewer.waitForOutput("\n100fps\n"));
@@ -171,8 +163,7 @@ TEST(InputEndToEnd, MenuHasTwentyOneEntriesThatActAsTheirKeys) {
     ASSERT_TRUE(viewer.waitForOutput("\n100fps\n50fps\n"));
     ASSERT_TRUE(x.chooseMenuEntry(window, PAGE_DOWN_ENTRY, MENU_ENTRIES));
     ASSERT_TRUE(viewer.waitForOutput("\n50fps\n20fps\n"));
-    const std::vector<std::string> lines = viewer.outputLines();
-    EXPECT_EQ(std::vector<std::string>(lines.begin() + STARTUP_LINES, lines.end()),
+    EXPECT_EQ(linesAfterStart(viewer),
               (std::vector<std::string>{"Ortogonal", "100fps", "50fps", "20fps"}));
     EXPECT_TRUE(viewer.running());
     EXPECT_EQ(viewer.errors(), "");
@@ -289,7 +280,7 @@ TEST(InputEndToEnd, TheWheelStopsAtTheLimitsOfTheZoomAndTheViewComesBack) {
         const int area = countNonBackground(x.waitForStillPicture(window));
         EXPECT_GT(area, startArea * 0.7) << "of " << startArea;
         EXPECT_LT(area, startArea * 0.9) << "of " << startArea;
-        EXPECT_FALSE(namesAGlError(viewer.output())) << viewer.transcript();
+        EXPECT_FALSE(namesAGlError(viewer)) << viewer.transcript();
         EXPECT_EQ(viewer.errors(), "");
     }
 }
@@ -306,7 +297,9 @@ TEST(InputEndToEnd, ThePlusKeyStopsAtDetailLevelFortyAndStillReports) {
         for (int i = 0; i < PRESSES; ++i) {
             x.key("KP_Add");
         }
-        ASSERT_TRUE(keyEchoes(x, viewer, "KP_Subtract", "\nNivel de detalle: 39\n"));
+        // The minus key's report is the last of them all: the climb prints a 39 of its own.
+        x.key("KP_Subtract");
+        ASSERT_TRUE(viewer.waitForLineCount(STARTUP_LINES + PRESSES + 1));
         const std::vector<std::string> lines = viewer.outputLines();
         std::vector<std::string> expected;
         for (int i = 1; i <= PRESSES; ++i) {

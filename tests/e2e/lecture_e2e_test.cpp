@@ -1,16 +1,13 @@
-// Real X input on both programs for the lecture hall: the overlay's key, the mouse wheel, a window
+// Real X input on both programs for the lecture hall: the overlays' keys, the mouse wheel, a window
 // of the size and place asked for with -geometry, and the full-screen key.
 #include "support/x_session.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cmath>
-#include <functional>
 
 namespace {
 
-constexpr size_t STARTUP_LINES = 20; // the capability report and the first reshape
 // The screen of the test's X server (tests/support/with_x_server.sh).
 constexpr int SCREEN_WIDTH = 1280;
 constexpr int SCREEN_HEIGHT = 1024;
@@ -19,24 +16,12 @@ const char* const PROGRAMS[] = {VISTAL_PROGRAM, VISTAL_COLORMAT_PROGRAM};
 
 using Picture = std::vector<unsigned char>;
 
-Window startViewer(XSession& x, ViewerProcess& viewer, const std::string& reshape) {
-    const Window window = x.waitForViewer();
-    if (window == 0 || !viewer.waitForOutput(reshape)) {
-        return 0;
-    }
-    return window;
-}
-
-bool isBackground(const Picture& p, size_t i) {
-    return p[i] == 230 && p[i + 1] == 230 && p[i + 2] == 230;
-}
-
 // From the first column that holds anything but the background to the last, in pixels.
 int drawnWidth(const Picture& picture, int width) {
     int first = width;
     int last = -1;
     for (size_t i = 0; i < picture.size(); i += 3) {
-        if (!isBackground(picture, i)) {
+        if (!isBackground({picture[i], picture[i + 1], picture[i + 2]})) {
             const int x = int((i / 3) % size_t(width));
             first = std::min(first, x);
             last = std::max(last, x);
@@ -48,37 +33,23 @@ int drawnWidth(const Picture& picture, int width) {
 // The first frame is on the window: the background in the corner (a window not drawn yet is
 // black) and something else besides.
 bool firstFrameShown(const Picture& picture) {
-    return isBackground(picture, 0) && drawnWidth(picture, 480) > 0;
+    return isBackground(pixelOf(picture, 480, 0, 0)) && drawnWidth(picture, 480) > 0;
 }
 
-// Polls the window until the picture satisfies `done`; returns the last picture seen.
-Picture waitForPicture(XSession& x, Window window, const std::function<bool(const Picture&)>& done,
-                       int timeoutMs = 3000) {
-    const auto start = std::chrono::steady_clock::now();
-    Picture picture = x.snapshot(window);
-    while (!done(picture) &&
-           std::chrono::steady_clock::now() - start < std::chrono::milliseconds(timeoutMs)) {
-        sleepMs(20);
-        picture = x.snapshot(window);
-    }
-    return picture;
-}
-
-std::vector<std::string> linesAfterStart(ViewerProcess& viewer) {
-    const std::vector<std::string> lines = viewer.outputLines();
-    return {lines.begin() + std::min(lines.size(), STARTUP_LINES), lines.end()};
-}
-
-// Pixels that differ between two pictures of a window this wide, counted right of column `x0`.
-int changedRightOf(const Picture& a, const Picture& b, int width, int x0) {
+// Pixels that differ between two pictures of a window this wide, counted in columns x0 to x1.
+int changedBetween(const Picture& a, const Picture& b, int width, int x0, int x1) {
     int changed = 0;
     for (size_t i = 0; i + 2 < std::min(a.size(), b.size()); i += 3) {
         const int x = int((i / 3) % size_t(width));
-        if (x >= x0 && (a[i] != b[i] || a[i + 1] != b[i + 1] || a[i + 2] != b[i + 2])) {
+        if (x >= x0 && x < x1 && (a[i] != b[i] || a[i + 1] != b[i + 1] || a[i + 2] != b[i + 2])) {
             ++changed;
         }
     }
     return changed;
+}
+
+int changedRightOf(const Picture& a, const Picture& b, int width, int x0) {
+    return changedBetween(a, b, width, x0, width);
 }
 
 } // namespace
@@ -90,20 +61,47 @@ TEST(LectureEndToEnd, HShowsTheOverlayInTheTopLeftCornerAndTakesItAwayAgain) {
         ViewerProcess viewer(program);
         const Window window = startViewer(x, viewer, "reshape: 480x360\n");
         ASSERT_NE(window, 0u);
-        const Picture start = waitForPicture(x, window, firstFrameShown);
+        const Picture start = x.waitForPicture(window, firstFrameShown);
         x.key("h");
         ASSERT_TRUE(viewer.waitForOutput("\nAyuda\n"));
-        const Picture shown = waitForPicture(
-            x, window, [&](const Picture& p) { return pixelsChanged(start, p) > 5000; });
+        const Picture shown = x.waitForPicture(
+            window, [&](const Picture& p) { return pixelsChanged(start, p) > 5000; });
         EXPECT_GT(pixelsChanged(start, shown), 5000) << "the panel shows";
         EXPECT_EQ(changedRightOf(start, shown, 480, 240), 0) << "in the left half only";
         x.key("h", {"Shift_L"});
         ASSERT_TRUE(viewer.waitForOutput("\nSin Ayuda\n"));
-        const Picture gone = waitForPicture(
-            x, window, [&](const Picture& p) { return pixelsChanged(start, p) == 0; });
+        const Picture gone = x.waitForPicture(
+            window, [&](const Picture& p) { return pixelsChanged(start, p) == 0; });
         EXPECT_EQ(pixelsChanged(start, gone), 0)
             << "off again, the picture is the one of the start";
         EXPECT_EQ(linesAfterStart(viewer), (std::vector<std::string>{"Ayuda", "Sin Ayuda"}));
+        x.key("Escape");
+        EXPECT_EQ(viewer.waitForExit(), 0);
+        EXPECT_EQ(viewer.errors(), "");
+    }
+}
+
+TEST(LectureEndToEnd, GShowsTheCallsInTheRightPartAndTakesThemAwayAgain) {
+    XSession x;
+    for (const char* program : PROGRAMS) {
+        SCOPED_TRACE(program);
+        ViewerProcess viewer(program);
+        const Window window = startViewer(x, viewer, "reshape: 480x360\n");
+        ASSERT_NE(window, 0u);
+        const Picture start = x.waitForPicture(window, firstFrameShown);
+        x.key("g");
+        ASSERT_TRUE(viewer.waitForOutput("\nLlamadas\n"));
+        const Picture shown = x.waitForPicture(
+            window, [&](const Picture& p) { return pixelsChanged(start, p) > 5000; });
+        EXPECT_GT(pixelsChanged(start, shown), 5000) << "the panel shows";
+        EXPECT_EQ(changedBetween(start, shown, 480, 0, 120), 0) << "right of the window's quarter";
+        x.key("g", {"Shift_L"});
+        ASSERT_TRUE(viewer.waitForOutput("\nSin Llamadas\n"));
+        const Picture gone = x.waitForPicture(
+            window, [&](const Picture& p) { return pixelsChanged(start, p) == 0; });
+        EXPECT_EQ(pixelsChanged(start, gone), 0)
+            << "off again, the picture is the one of the start";
+        EXPECT_EQ(linesAfterStart(viewer), (std::vector<std::string>{"Llamadas", "Sin Llamadas"}));
         x.key("Escape");
         EXPECT_EQ(viewer.waitForExit(), 0);
         EXPECT_EQ(viewer.errors(), "");
@@ -115,19 +113,19 @@ TEST(LectureEndToEnd, AWheelNotchUpAndDownScaleTheTeapotByEToTheQuarterAndBack) 
     ViewerProcess viewer(VISTAL_PROGRAM);
     const Window window = startViewer(x, viewer, "reshape: 480x360\n");
     ASSERT_NE(window, 0u);
-    const Picture start = waitForPicture(x, window, firstFrameShown);
+    const Picture start = x.waitForPicture(window, firstFrameShown);
     const int width = drawnWidth(start, 480);
     ASSERT_GT(width, 200) << "the teapot at its start size";
 
     x.moveTo(window, 240, 180);
     x.click(4); // X's button 4 is the wheel turned up, freeglut's button 3
-    const Picture zoomed = waitForPicture(
-        x, window, [&](const Picture& p) { return drawnWidth(p, 480) > width + 20; });
+    const Picture zoomed =
+        x.waitForPicture(window, [&](const Picture& p) { return drawnWidth(p, 480) > width + 20; });
     EXPECT_NEAR(drawnWidth(zoomed, 480), width * std::exp(0.25), 3.0);
 
     x.click(5);
     const Picture back =
-        waitForPicture(x, window, [&](const Picture& p) { return drawnWidth(p, 480) < width + 5; });
+        x.waitForPicture(window, [&](const Picture& p) { return drawnWidth(p, 480) < width + 5; });
     EXPECT_NEAR(drawnWidth(back, 480), width, 1.0);
 
     x.key("i");
@@ -139,20 +137,35 @@ TEST(LectureEndToEnd, AWheelNotchUpAndDownScaleTheTeapotByEToTheQuarterAndBack) 
 TEST(LectureEndToEnd, GeometryOptionGivesTheWindowItsSizeAndPlace) {
     struct Case {
         const char* program;
-        const char* geometry;
+        std::vector<std::string> arguments;
         XSession::Geometry expected;
     };
-    // A position alone keeps the start size, which freeglut by itself would not.
+    // What X reads from each: a part left out keeps the start size or place, which freeglut by
+    // itself would not; of two options, the last counts.
     const Case cases[] = {
-        {VISTAL_PROGRAM, "640x480+100+100", {100, 100, 640, 480}},
-        {VISTAL_COLORMAT_PROGRAM, "960x720+10+10", {10, 10, 960, 720}},
-        {VISTAL_PROGRAM, "+200+150", {200, 150, 480, 360}},
-        {VISTAL_PROGRAM, "300x200-0-0", {SCREEN_WIDTH - 300, SCREEN_HEIGHT - 200, 300, 200}},
+        {VISTAL_PROGRAM, {"-geometry", "640x480+100+100"}, {100, 100, 640, 480}},
+        {VISTAL_COLORMAT_PROGRAM, {"-geometry", "960x720+10+10"}, {10, 10, 960, 720}},
+        {VISTAL_PROGRAM, {"-geometry", "+200+150"}, {200, 150, 480, 360}},
+        {VISTAL_PROGRAM,
+         {"-geometry", "300x200-0-0"},
+         {SCREEN_WIDTH - 300, SCREEN_HEIGHT - 200, 300, 200}},
+        {VISTAL_COLORMAT_PROGRAM, {"-geometry", "640x480+10"}, {10, 50, 640, 480}},
+        {VISTAL_PROGRAM, {"-geometry", "x480"}, {50, 50, 480, 480}},
+        {VISTAL_PROGRAM, {"-geometry", "=640x480"}, {50, 50, 640, 480}},
+        {VISTAL_PROGRAM, {"-geometry", "640x"}, {50, 50, 480, 360}},
+        {VISTAL_COLORMAT_PROGRAM, {"-geometry", "0x480-0+0"}, {SCREEN_WIDTH - 480, 0, 480, 480}},
+        {VISTAL_COLORMAT_PROGRAM,
+         {"-geometry", "300x200+5+5", "-geometry", "640x480+100+100"},
+         {100, 100, 640, 480}},
     };
     XSession x;
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.program) + " -geometry " + c.geometry);
-        ViewerProcess viewer(c.program, {"-geometry", c.geometry});
+        std::string command = c.program;
+        for (const std::string& argument : c.arguments) {
+            command += " " + argument;
+        }
+        SCOPED_TRACE(command);
+        ViewerProcess viewer(c.program, c.arguments);
         const std::string reshape = "reshape: " + std::to_string(c.expected.width) + "x" +
                                     std::to_string(c.expected.height);
         const Window window = startViewer(x, viewer, reshape + "\n");
@@ -187,7 +200,6 @@ TEST(LectureEndToEnd, F11GoesToFullScreenAndBack) {
         EXPECT_EQ(g.width, SCREEN_WIDTH);
         EXPECT_EQ(g.height, SCREEN_HEIGHT);
         x.moveTo(window, g.width / 2, g.height / 2);
-        sleepMs(100);
         x.key("F11");
         ASSERT_TRUE(viewer.waitForOutput("\nreshape: 1280x1024\nreshape: 480x360\n"));
         g = x.geometry(window);

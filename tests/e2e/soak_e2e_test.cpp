@@ -1,10 +1,12 @@
 // Each program under seeded random input from the real X server for a bounded time: command keys
-// (not the exits; the overlay's among them), arrows, page keys, wheel notches, left drags, Shift
+// (not the exits; the overlays' among them), arrows, page keys, wheel notches, left drags, Shift
 // drags and resizes down to 1 x 1 and back.
 // Afterwards it still answers, has named no GL error, has not grown while the same input was
 // repeated once more and exits cleanly.
 // VISTAL_SOAK_SECONDS sets the time per program; VISTAL_SOAK_SEED replays the seed a run printed.
 // Every seed that once found a fault is replayed too, as the run that found it.
+#include "support/catalogue_names.h"
+#include "support/gl_error_names.h"
 #include "support/proc_status.h"
 #include "support/x_session.h"
 
@@ -31,6 +33,9 @@ constexpr long RESIDENT_GROWTH_LIMIT_KB = 16 * 1024;
 constexpr long RESIDENT_GROWTH_LIMIT_KB = 4 * 1024;
 #endif
 constexpr int ANSWER_TIMEOUT_MS = 30000;
+// The pace of the random input: about a quick typist's, so that the run meets many states within
+// its time without queueing input far ahead of the frames it asks for.
+constexpr int STEP_PAUSE_MS = 35;
 constexpr int SETTLE_MS = 500;
 constexpr int MAX_WIDTH = 720;
 constexpr int MAX_HEIGHT = 540;
@@ -45,19 +50,19 @@ constexpr int WHEEL_DOWN = 5;
 struct SoakedProgram {
     const char* path;
     std::vector<std::string> extraSwitchKeys;
-    int objectCount;
+    const std::vector<std::string>& objectNames;
     int defaultDetailLevel;
 };
 
 // The command keys by keysym, the exits left out; '+' and '-' come from the keypad, which needs
 // no Shift.
 const std::vector<std::string> SWITCH_KEYS = {"p", "r", "l", "f", "s", "a",
-                                              "t", "j", "i", "k", "h"};
+                                              "t", "j", "i", "k", "h", "g"};
 const std::vector<std::string> STEP_KEYS = {"c", "KP_Add", "KP_Subtract"};
 const std::vector<std::string> SPECIAL_KEYS = {"Up", "Down", "Left", "Right", "Prior", "Next"};
 
-const SoakedProgram VISTAL = {VISTAL_PROGRAM, {}, 13, 16};
-const SoakedProgram COLORMAT = {VISTAL_COLORMAT_PROGRAM, {"m"}, 12, 32};
+const SoakedProgram VISTAL = {VISTAL_PROGRAM, {}, VISTAL_OBJECT_NAMES, 16};
+const SoakedProgram COLORMAT = {VISTAL_COLORMAT_PROGRAM, {"m"}, COLORMAT_OBJECT_NAMES, 32};
 
 // A run of the soak: its seed, and its first pass bounded by the time or by a number of actions.
 struct SoakRun {
@@ -78,14 +83,6 @@ const FaultFound FAULTS_FOUND[] = {
     {VISTAL, 2074319155, 189,
      "the wheel and the Shift drag made the zoom infinite, and every frame named GL_INVALID_VALUE"},
 };
-
-const std::vector<std::string> OBJECT_NAMES = {
-    "Teapot", "BezierSurface", "NurbsSurface", "BezierCurve", "ColorCube", "Dedo",       "Esfera",
-    "Disco",  "Cono",          "Cilindro",     "Rectangulo",  "Cubo",      "Plano Movil"};
-
-const std::vector<std::string> GL_ERROR_NAMES = {"GL_INVALID_ENUM",      "GL_INVALID_VALUE",
-                                                 "GL_INVALID_OPERATION", "GL_STACK_OVERFLOW",
-                                                 "GL_STACK_UNDERFLOW",   "GL_OUT_OF_MEMORY"};
 
 bool isIn(const std::vector<std::string>& names, const std::string& line) {
     return std::find(names.begin(), names.end(), line) != names.end();
@@ -196,11 +193,11 @@ class RandomInput {
     void resizeTo(int width, int height) {
         width_ = width;
         height_ = height;
+        // The server has resized the window when this returns, and the viewer gets its reshape
+        // before any input sent after it.
         x_.resize(window_, width, height);
-        sleepMs(60);
         // The keyboard focus follows the pointer: keep it inside the window.
         x_.moveTo(window_, width_ / 2, height_ / 2);
-        sleepMs(20);
     }
 
   private:
@@ -216,7 +213,7 @@ class RandomInput {
     }
 
     void track(const std::string& key) {
-        const int count = program_.objectCount;
+        const int count = int(program_.objectNames.size());
         if (key == "KP_Add") {
             state_.detailLevel = std::min(MAX_DETAIL_LEVEL, state_.detailLevel + 1);
         } else if (key == "KP_Subtract") {
@@ -309,7 +306,7 @@ void soak(const SoakedProgram& program, const SoakRun& run) {
     int actions = 0;
     while (firstPassGoesOn(actions) && viewer.running()) {
         input.step();
-        viewer.settle(5);
+        viewer.settle(STEP_PAUSE_MS);
         ++actions;
     }
     // With the seed, what a replay of this run needs (see FAULTS_FOUND).
@@ -320,7 +317,7 @@ void soak(const SoakedProgram& program, const SoakRun& run) {
         input.restart();
         for (int i = 0; i < actions && viewer.running(); ++i) {
             input.step();
-            viewer.settle(5);
+            viewer.settle(STEP_PAUSE_MS);
         }
     }
     ASSERT_TRUE(viewer.running()) << "ended during the soak: " << viewer.errors();
@@ -339,11 +336,11 @@ void soak(const SoakedProgram& program, const SoakRun& run) {
         ASSERT_EQ(pressAndAwait(x, viewer, "i", isInfoAck), "Info");
     }
     const std::string name = pressAndAwait(
-        x, viewer, "c", [](const std::string& line) { return isIn(OBJECT_NAMES, line); });
+        x, viewer, "c", [&](const std::string& line) { return isIn(program.objectNames, line); });
     EXPECT_FALSE(name.empty()) << "c printed no object name";
 
     for (const std::string& line : viewer.outputLines()) {
-        EXPECT_FALSE(isIn(GL_ERROR_NAMES, line)) << "named a GL error";
+        EXPECT_FALSE(namesGlError(line)) << "named a GL error";
     }
     x.key("Escape");
     EXPECT_EQ(viewer.waitForExit(ANSWER_TIMEOUT_MS), std::optional<int>(0));

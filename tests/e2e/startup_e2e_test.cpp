@@ -31,7 +31,7 @@ TEST(StartupEndToEnd, OpensItsWindowReportsAndDrawsTheTeapot) {
     // Once a key pressed after that frame has echoed, all that the frame printed is out.
     ASSERT_TRUE(keyEchoes(x, viewer, "i", "\nSin Info\n"));
     const std::vector<std::string> lines = viewer.outputLines();
-    ASSERT_EQ(lines.size(), 21u) << viewer.transcript();
+    ASSERT_EQ(lines.size(), STARTUP_LINES + 1) << viewer.transcript();
     EXPECT_EQ(lines[0].rfind("Vendor:         ", 0), 0u);
     EXPECT_EQ(lines[6], "GL_DOUBLEBUFFER: 1");
     EXPECT_EQ(lines[19], "reshape: 480x360");

@@ -15,7 +15,7 @@ constexpr int WIDTH = 480;
 constexpr int HEIGHT = 360;
 const char* const PROGRAMS[] = {VISTAL_PROGRAM, VISTAL_COLORMAT_PROGRAM};
 
-// The capability report, line by line, then the first reshape.
+// The capability report, line by line, then the first reshape: STARTUP_LINES in all.
 const char* const REPORT_PREFIXES[] = {
     "Vendor:         ",      "Renderer:       ",     "GL_Version:     ",      "GL_Extensions:  ",
     "GLU_Version:    1.3",   "GLU_Extensions: ",     "GL_DOUBLEBUFFER: 1",    "GL_STEREO: ",
@@ -23,7 +23,7 @@ const char* const REPORT_PREFIXES[] = {
     "GL_ALPHA_BITS: 8",      "GL_DEPTH_BITS: ",      "GL_STENCIL_BITS: ",     "GL_ACCUM_RED_BITS: ",
     "GL_ACCUM_GREEN_BITS: ", "GL_ACCUM_BLUE_BITS: ", "GL_ACCUM_ALPHA_BITS: ", "reshape: 480x360",
 };
-constexpr size_t STARTUP_LINES = std::size(REPORT_PREFIXES);
+static_assert(std::size(REPORT_PREFIXES) == STARTUP_LINES);
 const std::string FRAME_REPORT = "<ms/frame>= ";
 constexpr double FRAME_INTERVAL_MS = 20.0; // the start interval, 50fps
 

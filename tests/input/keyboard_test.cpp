@@ -71,6 +71,7 @@ struct ToggleCase {
 const ToggleCase TOGGLE_CASES[] = {
     {'a', &ViewerState::antialiasing, "Antialiasing", "Sin Antialiasing", expectSmoothing},
     {'f', &ViewerState::filledFaces, "Relleno", "Sin Relleno", expectNoGlState},
+    {'g', &ViewerState::showCalls, "Llamadas", "Sin Llamadas", expectNoGlState},
     {'h', &ViewerState::showOverlay, "Ayuda", "Sin Ayuda", expectNoGlState},
     {'j', &ViewerState::lightFixedToCamera, "Luz fija a la camara", "Luz fija en el espacio",
      expectNoGlState},
@@ -87,7 +88,7 @@ unsigned char upperCase(unsigned char key) {
 }
 
 // Keys that report while reporting is on; none of them may print while it is off.
-const unsigned char REPORTING_KEYS[] = {'a', 'f', 'h', 'j', 'k', 'l', 'p',
+const unsigned char REPORTING_KEYS[] = {'a', 'f', 'g', 'h', 'j', 'k', 'l', 'p',
                                         'r', 's', 't', '+', '-', 'c', 'C'};
 
 // A blank, a digit, letters with no command, a carriage return and a code above 127.

@@ -10,6 +10,7 @@
 
 #include <GL/freeglut.h>
 #include <tuple>
+#include <utility>
 
 namespace {
 
@@ -67,54 +68,65 @@ TEST(Menu, HoldsTheTwentyOneLabelsAndValuesInOrder) {
 
 using MenuChoice = ViewerTest;
 
-TEST_F(MenuChoice, EveryEntryActsExactlyAsItsKey) {
-    const struct {
-        int value;
-        Lines report;
-    } cases[] = {
-        {112, {"Ortogonal"}},
-        {99, {"BezierSurface"}},
-        {67, {"Plano Movil"}},
-        {114, {"Gira"}},
-        {43, {"Nivel de detalle: 17"}},
-        {45, {"Nivel de detalle: 15"}},
-        {108, {"Lineas"}},
-        {102, {"Sin Relleno"}},
-        {115, {"Facetado"}},
-        {97, {"Antialiasing"}},
-        {116, {"Transparencia"}},
-        {357, {}},
-        {359, {}},
-        {356, {}},
-        {358, {}},
-        {360, {"100fps"}},
-        {361, {"20fps"}},
-        {106, {"Luz fija en el espacio"}},
-        {105, {"Sin Info"}},
-        {107, {"Scissor"}},
-    };
-    for (const auto& entry : cases) {
-        SCOPED_TRACE(entry.value);
-        SetUp();
-        Lines fromMenu;
-        {
-            ConsoleCapture capture;
-            onMenu(entry.value);
-            fromMenu = capture.lines();
-        }
-        const auto afterMenu = outcome();
-        SetUp();
-        Lines fromKey;
-        {
-            ConsoleCapture capture;
-            pressTheKeyOf(entry.value);
-            fromKey = capture.lines();
-        }
-        EXPECT_EQ(fromMenu, entry.report);
-        EXPECT_EQ(fromKey, entry.report);
-        EXPECT_EQ(afterMenu, outcome());
-    }
+// Each entry, chosen in a fresh viewer and then its key pressed in another: the same report and
+// the same outcome.
+struct EntryCase {
+    const char* name;
+    int value;
+    Lines report;
+};
+
+const EntryCase ENTRY_CASES[] = {
+    {"Perspective", 112, {"Ortogonal"}},
+    {"NextObject", 99, {"BezierSurface"}},
+    {"PreviousObject", 67, {"Plano Movil"}},
+    {"Spin", 114, {"Gira"}},
+    {"MoreDetail", 43, {"Nivel de detalle: 17"}},
+    {"LessDetail", 45, {"Nivel de detalle: 15"}},
+    {"Lines", 108, {"Lineas"}},
+    {"FilledFaces", 102, {"Sin Relleno"}},
+    {"Smooth", 115, {"Facetado"}},
+    {"Antialiasing", 97, {"Antialiasing"}},
+    {"Transparency", 116, {"Transparencia"}},
+    {"CameraUp", 357, {}},
+    {"CameraDown", 359, {}},
+    {"TurnLeft", 356, {}},
+    {"TurnRight", 358, {}},
+    {"FrameRateUp", 360, {"100fps"}},
+    {"FrameRateDown", 361, {"20fps"}},
+    {"FixedLight", 106, {"Luz fija en el espacio"}},
+    {"Info", 105, {"Sin Info"}},
+    {"Scissor", 107, {"Scissor"}},
+};
+
+void PrintTo(const EntryCase& entry, std::ostream* out) {
+    *out << entry.name << " (" << entry.value << ")";
 }
+
+class MenuEntryAsKey : public ViewerTest, public ::testing::WithParamInterface<EntryCase> {
+  protected:
+    // The console lines of one action in a viewer fresh from start-up, and what it left behind.
+    template <typename Action> auto runFresh(Action act) {
+        resetViewer();
+        ConsoleCapture capture;
+        act();
+        return std::make_pair(capture.lines(), outcome());
+    }
+};
+
+TEST_P(MenuEntryAsKey, ActsExactlyAsItsKey) {
+    const EntryCase& entry = GetParam();
+    const auto [fromMenu, afterMenu] = runFresh([&] { onMenu(entry.value); });
+    const auto [fromKey, afterKey] = runFresh([&] { pressTheKeyOf(entry.value); });
+    EXPECT_EQ(fromMenu, entry.report);
+    EXPECT_EQ(fromKey, entry.report);
+    EXPECT_EQ(afterMenu, afterKey);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryEntry, MenuEntryAsKey, ::testing::ValuesIn(ENTRY_CASES),
+                         [](const ::testing::TestParamInfo<EntryCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(MenuChoice, ArrowEntriesMoveTheCameraAndTurnTheObjectEachWay) {
     onMenu(357);

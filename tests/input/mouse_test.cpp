@@ -64,12 +64,6 @@ void expectEyeAtPitch(double pitchDeg) {
     EXPECT_NEAR(viewer.up[2], -5 * std::sin(pitch), 1e-5);
 }
 
-// A perspective projection scales x by the near plane over the half width there, which the
-// zoom sets: 2 / (240 / zoom * 2 / 5) at the default window and distance.
-double projectionScaleX() {
-    return glFloats(GL_PROJECTION_MATRIX, 16)[0];
-}
-
 bool viewIsFinite() {
     for (GLenum matrix : {GL_PROJECTION_MATRIX, GL_MODELVIEW_MATRIX}) {
         for (GLfloat value : glFloats(matrix, 16)) {

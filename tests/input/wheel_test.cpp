@@ -11,37 +11,20 @@
 #include <cmath>
 #include <utility>
 
-namespace {
-
-constexpr int WHEEL_UP = 3;
-constexpr int WHEEL_DOWN = 4;
-
-void notch(int button) {
-    onMouse(button, GLUT_DOWN, 200, 150);
-    onMouse(button, GLUT_UP, 200, 150);
-}
-
-// 2 / (half width at the near plane), which the zoom scales: see the mouse drag tests.
-double projectionScaleX() {
-    return glFloats(GL_PROJECTION_MATRIX, 16)[0];
-}
-
-} // namespace
-
 using Wheel = ViewerTest;
 
 TEST_F(Wheel, ANotchUpZoomsInByTheShiftDragsRateForTwentyFivePixelsAndDownZoomsOut) {
     const double startScale = projectionScaleX();
     ConsoleCapture capture;
-    notch(WHEEL_UP);
+    wheelNotch(WHEEL_UP);
     EXPECT_NEAR(viewer.zoom, 100.0 * std::exp(0.25), 1e-4);
     EXPECT_NEAR(projectionScaleX(), startScale * std::exp(0.25), 1e-5);
     EXPECT_EQ(glutSpy.redisplays, 1) << "one notch, one view: the release does nothing";
-    notch(WHEEL_UP);
+    wheelNotch(WHEEL_UP);
     EXPECT_NEAR(viewer.zoom, 100.0 * std::exp(0.5), 1e-4);
-    notch(WHEEL_DOWN);
-    notch(WHEEL_DOWN);
-    notch(WHEEL_DOWN);
+    wheelNotch(WHEEL_DOWN);
+    wheelNotch(WHEEL_DOWN);
+    wheelNotch(WHEEL_DOWN);
     EXPECT_NEAR(viewer.zoom, 100.0 * std::exp(-0.25), 1e-4);
     EXPECT_EQ(viewer.eye[2], 5.0f) << "the camera stays where it is";
     EXPECT_EQ(viewer.spinAngle, 0.0f);
@@ -62,17 +45,17 @@ TEST_F(Wheel, StopsAtTheLimitsOfTheZoomWhereANotchDoesNothingInBothProjections) 
             applyView();
             const double startScale = projectionScaleX();
             for (int i = 0; i < 500; ++i) {
-                notch(button);
+                wheelNotch(button);
             }
             EXPECT_EQ(viewer.zoom, float(limit));
             EXPECT_NEAR(projectionScaleX() / startScale, limit / START_ZOOM,
                         1e-3 * limit / START_ZOOM)
                 << "GL took the projection at the limit";
             glutSpy.redisplays = 0;
-            notch(button);
+            wheelNotch(button);
             EXPECT_EQ(viewer.zoom, float(limit));
             EXPECT_EQ(glutSpy.redisplays, 0) << "a notch at the limit redraws nothing";
-            notch(button == WHEEL_UP ? WHEEL_DOWN : WHEEL_UP);
+            wheelNotch(button == WHEEL_UP ? WHEEL_DOWN : WHEEL_UP);
             EXPECT_NEAR(viewer.zoom / limit, button == WHEEL_UP ? std::exp(-0.25) : std::exp(0.25),
                         1e-5)
                 << "the first notch back zooms back";
@@ -85,7 +68,7 @@ TEST_F(Wheel, IsIgnoredWhileADragIsUnderWay) {
     for (int held : {0, GLUT_ACTIVE_SHIFT}) {
         glutSpy.modifiers = held;
         onMouse(GLUT_LEFT_BUTTON, GLUT_DOWN, 240, 180);
-        notch(WHEEL_UP);
+        wheelNotch(WHEEL_UP);
         EXPECT_EQ(viewer.zoom, 100.0f);
         EXPECT_EQ(viewer.dragButton, GLUT_LEFT_BUTTON) << "the notch's release ends no drag";
         onMouse(GLUT_LEFT_BUTTON, GLUT_UP, 240, 180);
@@ -95,7 +78,7 @@ TEST_F(Wheel, IsIgnoredWhileADragIsUnderWay) {
 
 TEST_F(Wheel, TheOtherButtonsBeyondItDoNothing) {
     for (int button : {5, 6, 7}) {
-        notch(button);
+        wheelNotch(button);
     }
     EXPECT_EQ(viewer.zoom, 100.0f);
     EXPECT_EQ(glutSpy.redisplays + glutSpy.swaps, 0);

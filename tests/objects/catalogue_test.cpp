@@ -1,5 +1,6 @@
 // The catalogue of each edition: stepping and wrap-around with c and C, one name line per step
 // while reporting is on, silent per-frame draws and the animation flag. Built once per edition.
+#include "support/catalogue_names.h"
 #include "support/gl_session.h"
 
 #include "core/frame_loop.h"
@@ -15,16 +16,9 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-const Lines VISTAL_NAMES = {
-    "Teapot", "BezierSurface", "NurbsSurface", "BezierCurve", "ColorCube", "Dedo",       "Esfera",
-    "Disco",  "Cono",          "Cilindro",     "Rectangulo",  "Cubo",      "Plano Movil"};
-const Lines COLORMAT_NAMES = {"Teapot",    "BezierSurface", "NurbsSurface", "BezierCurve",
-                              "ColorCube", "Dedo",          "Esfera",       "Cono",
-                              "Cilindro",  "Rectangulo",    "Cubo",         "Plano Movil"};
-
 // The names this edition's catalogue must hold, in order.
 const Lines& expectedNames() {
-    return EDITION.colorMaterialSwitch ? COLORMAT_NAMES : VISTAL_NAMES;
+    return EDITION.colorMaterialSwitch ? COLORMAT_OBJECT_NAMES : VISTAL_OBJECT_NAMES;
 }
 
 int entryCount() {

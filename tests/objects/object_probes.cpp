@@ -1,5 +1,7 @@
 #include "objects/object_probes.h"
 
+#include "support/gl_state_snapshot.h"
+
 #include "core/camera.h"
 #include "core/viewer_state.h"
 #include "editions/edition.h"
@@ -32,69 +34,14 @@ std::ostream& operator<<(std::ostream& out, const PassCase& passes) {
     return out << "filledFaces " << passes.filledFaces << ", showLines " << passes.showLines;
 }
 
-int catalogueIndex(const char* name) {
-    for (int i = 0; i < EDITION.objectCount; ++i) {
-        if (std::strcmp(EDITION.catalogue[i].name, name) == 0) {
-            return i;
-        }
-    }
-    return -1;
-}
-
-void selectObject(const char* name) {
-    const int index = catalogueIndex(name);
-    ASSERT_GE(index, 0) << "no catalogue entry " << name;
-    viewer.currentObject = index;
-}
-
-namespace {
-
-const GLenum TOUCHED_CAPABILITIES[] = {GL_LIGHTING,    GL_CULL_FACE,      GL_NORMALIZE,
-                                       GL_AUTO_NORMAL, GL_COLOR_MATERIAL, GL_BLEND};
-
-struct BracketedState {
-    GLint attribDepth;
-    GLint modelviewDepth;
-    GLint matrixMode;
-    std::vector<GLfloat> modelview;
-    std::vector<bool> enabled;
-    GLint shadeModel;
-    GLint frontFace;
-
-    bool operator==(const BracketedState&) const = default;
-};
-
-BracketedState bracketedState() {
-    BracketedState state{glInt(GL_ATTRIB_STACK_DEPTH),
-                         glInt(GL_MODELVIEW_STACK_DEPTH),
-                         glInt(GL_MATRIX_MODE),
-                         glFloats(GL_MODELVIEW_MATRIX, 16),
-                         {},
-                         glInt(GL_SHADE_MODEL),
-                         glInt(GL_FRONT_FACE)};
-    for (GLenum capability : TOUCHED_CAPABILITIES) {
-        state.enabled.push_back(glIsEnabled(capability) == GL_TRUE);
-    }
-    return state;
-}
-
-} // namespace
-
 Image drawCheckingBracket(const std::function<void()>& draw) {
     EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR)) << "an error was queued before the draw";
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    const BracketedState before = bracketedState();
+    const GlStateSnapshot before = withoutDrawnValues(glStateSnapshot());
     draw();
     EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR)) << "the draw queued a GL error";
-    const BracketedState after = bracketedState();
-    EXPECT_EQ(after.attribDepth, before.attribDepth) << "attribute stack depth";
-    EXPECT_EQ(after.modelviewDepth, before.modelviewDepth) << "model-view stack depth";
-    EXPECT_EQ(after.matrixMode, before.matrixMode) << "matrix mode";
-    EXPECT_EQ(after.modelview, before.modelview) << "model-view matrix";
-    EXPECT_EQ(after.enabled, before.enabled) << "lighting, culling, normalize, auto normal, "
-                                                "colour material, blend";
-    EXPECT_EQ(after.shadeModel, before.shadeModel);
-    EXPECT_EQ(after.frontFace, before.frontFace);
+    EXPECT_EQ(describeDifferences(before, withoutDrawnValues(glStateSnapshot())), "")
+        << "left changed by the draw";
     return readScreen();
 }
 
@@ -167,11 +114,6 @@ Span drawnSpanOfRow(const Image& image, int y) {
 
 Span drawnSpanOfColumn(const Image& image, int x) {
     return drawnSpan(image.height, [&](int y) { return image.at(x, y); });
-}
-
-void pressKey(unsigned char key) {
-    ConsoleCapture quiet;
-    onKey(key, 0, 0);
 }
 
 Image drawTurned(const FacingTurn& turn) {

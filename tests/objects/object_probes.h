@@ -10,11 +10,6 @@
 #include <ostream>
 #include <vector>
 
-// Selects the catalogue entry with this display name, so that tests hold whatever else the
-// catalogue holds around it.
-void selectObject(const char* name);
-int catalogueIndex(const char* name); // -1 when the edition has no such entry
-
 // Where the origin reaches the screen in the default view, 100 pixels per unit in its plane.
 constexpr int CENTRE_X = 240;
 constexpr int CENTRE_Y = 180;
@@ -27,9 +22,9 @@ struct PassCase {
 extern const PassCase PASS_CASES[4];
 std::ostream& operator<<(std::ostream& out, const PassCase& passes);
 
-// Draws the selected entry as a frame does (without the swap) and checks that the draw left the
-// attribute and matrix stacks, the model-view matrix, the enables it may touch and the error queue
-// as it found them.
+// Draws the selected entry as a frame does (without the swap) and checks that the draw left the GL
+// state (stacks, matrices, enables, modes; withoutDrawnValues) and the error queue as it found
+// them.
 Image drawCheckingBracket();
 
 // Runs a draw routine the same way.
@@ -60,9 +55,6 @@ struct Span {
 };
 Span drawnSpanOfRow(const Image& image, int y);
 Span drawnSpanOfColumn(const Image& image, int x);
-
-// A key pressed in the viewer, its report kept off the test output.
-void pressKey(unsigned char key);
 
 // The model-view turns that bring each side of an object centred on the origin to face the
 // default camera.

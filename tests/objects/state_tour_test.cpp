@@ -3,6 +3,7 @@
 // switches the drawing convention touches), raises no GL error and shows the object, and the
 // overlay drawn over it leaves everything as the object left it.
 // Built once per edition, so that both catalogues are toured.
+#include "support/gl_error_names.h"
 #include "support/gl_session.h"
 #include "support/gl_state_snapshot.h"
 
@@ -38,69 +39,6 @@ const std::string ALWAYS_DRAWN[] = {"BezierCurve", "ColorCube", "Plano Movil"};
 // Fewer pixels than this is no object: even a lines-only outline covers hundreds.
 constexpr int MIN_VISIBLE_PIXELS = 50;
 
-const char* const GL_ERROR_NAMES[] = {"GL_INVALID_ENUM",      "GL_INVALID_VALUE",
-                                      "GL_INVALID_OPERATION", "GL_STACK_OVERFLOW",
-                                      "GL_STACK_UNDERFLOW",   "GL_OUT_OF_MEMORY"};
-
-// What every object must give back: its bracket undoes all it changes.
-const GLenum CAPABILITIES[] = {
-    GL_LIGHTING,      GL_CULL_FACE,      GL_DEPTH_TEST,     GL_NORMALIZE,
-    GL_AUTO_NORMAL,   GL_COLOR_MATERIAL, GL_BLEND,          GL_SCISSOR_TEST,
-    GL_POINT_SMOOTH,  GL_LINE_SMOOTH,    GL_POLYGON_SMOOTH, GL_POLYGON_OFFSET_FILL,
-    GL_MAP1_VERTEX_3, GL_MAP1_COLOR_4,   GL_MAP2_VERTEX_3,
-};
-const GLenum INTEGERS[] = {
-    GL_ATTRIB_STACK_DEPTH,
-    GL_MODELVIEW_STACK_DEPTH,
-    GL_PROJECTION_STACK_DEPTH,
-    GL_MATRIX_MODE,
-    GL_FRONT_FACE,
-    GL_SHADE_MODEL,
-    GL_DEPTH_WRITEMASK,
-    GL_DEPTH_FUNC,
-    GL_CLIENT_ATTRIB_STACK_DEPTH,
-    GL_TEXTURE_STACK_DEPTH,
-};
-
-struct GlFingerprint {
-    std::vector<GLint> integers;
-    std::vector<GLboolean> enabled;
-    std::vector<GLboolean> colorMask;
-    std::vector<GLfloat> modelview;
-    std::vector<GLfloat> projection;
-    bool operator==(const GlFingerprint&) const = default;
-};
-
-GlFingerprint fingerprint() {
-    GlFingerprint f;
-    for (GLenum pname : INTEGERS) {
-        f.integers.push_back(glInt(pname));
-    }
-    for (GLenum capability : CAPABILITIES) {
-        f.enabled.push_back(glIsEnabled(capability));
-    }
-    f.colorMask.resize(4);
-    glGetBooleanv(GL_COLOR_WRITEMASK, f.colorMask.data());
-    f.modelview = glFloats(GL_MODELVIEW_MATRIX, 16);
-    f.projection = glFloats(GL_PROJECTION_MATRIX, 16);
-    return f;
-}
-
-std::ostream& operator<<(std::ostream& out, const GlFingerprint& f) {
-    out << "stacks (attrib, modelview, projection) " << f.integers[0] << ", " << f.integers[1]
-        << ", " << f.integers[2] << "; matrix mode 0x" << std::hex << f.integers[3]
-        << ", front face 0x" << f.integers[4] << ", shade model 0x" << f.integers[5] << std::dec
-        << "; enabled";
-    for (GLboolean on : f.enabled) {
-        out << ' ' << int(on);
-    }
-    out << "; colour mask";
-    for (GLboolean on : f.colorMask) {
-        out << ' ' << int(on);
-    }
-    return out;
-}
-
 std::string describeSwitches() {
     std::string text = "switches on:";
     for (const SwitchKey& s : SWITCH_KEYS) {
@@ -110,11 +48,6 @@ std::string describeSwitches() {
         }
     }
     return text;
-}
-
-bool namesGlError(const std::string& line) {
-    return std::find(std::begin(GL_ERROR_NAMES), std::end(GL_ERROR_NAMES), line) !=
-           std::end(GL_ERROR_NAMES);
 }
 
 // Bit b of a Gray code flips between consecutive combinations: one key press per step.
@@ -160,12 +93,12 @@ class StateTour : public ViewerTest, public ::testing::WithParamInterface<int> {
     void expectCleanVisibleDraw() {
         const std::string context = objectName() + ", " + describeSwitches();
         ASSERT_EQ(glGetError(), GLenum(GL_NO_ERROR)) << "left by the keys, " << context;
-        const GlFingerprint before = fingerprint();
+        const GlStateSnapshot before = withoutDrawnValues(glStateSnapshot());
         const bool filledFacesBefore = viewer.filledFaces;
         drawSelectedObject();
         ASSERT_EQ(glGetError(), GLenum(GL_NO_ERROR)) << "raised by the draw, " << context;
-        const GlFingerprint after = fingerprint();
-        ASSERT_EQ(after, before) << context;
+        ASSERT_EQ(describeDifferences(before, withoutDrawnValues(glStateSnapshot())), "")
+            << "left changed by the draw, " << context;
         EXPECT_EQ(viewer.filledFaces, filledFacesBefore)
             << "the draw left filledFaces changed, " << context;
 

@@ -22,47 +22,15 @@
 
 namespace {
 
-struct Picture {
-    int width = 0;
-    int height = 0;
-    std::vector<unsigned char> rgb;
-    Rgb at(int x, int y) const {
-        const size_t i = (size_t(y) * width + x) * 3;
-        return {rgb[i], rgb[i + 1], rgb[i + 2]};
-    }
-    bool operator==(const Picture&) const = default;
-};
-
-Picture readPicture(GLenum buffer = GL_BACK) {
-    return {viewer.windowWidth, viewer.windowHeight, readImage(buffer)};
-}
-
-// The frame last swapped to the window, read from the back buffer before its swap: reading the
-// front buffer in-process does not give the window's picture on this stack.
-Picture shownPicture;
-
-void keepShownPicture() {
-    shownPicture = readPicture();
-}
-
-// Runs the display callback if a redisplay was posted since the last call, as GLUT does once the
-// current callback returns (GLUT itself skips it while another window covers this one).
-void displayIfPosted() {
-    if (glutSpy.redisplays != 0) {
-        glutSpy.redisplays = 0;
-        renderFrame();
-    }
-}
-
-Picture drawWithoutOverlay() {
+Image drawWithoutOverlay() {
     drawSelectedObject();
-    return readPicture();
+    return readScreen();
 }
 
-Picture drawWithOverlay() {
+Image drawWithOverlay() {
     drawSelectedObject();
     drawOverlay();
-    return readPicture();
+    return readScreen();
 }
 
 OverlayLayout currentLayout() {
@@ -78,7 +46,7 @@ bool inside(const OverlayBox& box, int x, int y) {
     return x >= box.left && x < box.right && y >= box.bottom && y < box.top;
 }
 
-int textPixelsOfLine(const Picture& picture, const OverlayLayout& layout, const OverlayLine& line) {
+int textPixelsOfLine(const Image& picture, const OverlayLayout& layout, const OverlayLine& line) {
     const int bottom = std::max(0, line.baseline - layout.lineHeight / 5);
     const int top = std::min(picture.height, bottom + layout.lineHeight);
     int count = 0;
@@ -91,8 +59,7 @@ int textPixelsOfLine(const Picture& picture, const OverlayLayout& layout, const 
 }
 
 // Every line of the layout shows as text, and nothing changed outside the panel.
-void expectDrawnAsLaidOut(const Picture& with, const Picture& without,
-                          const OverlayLayout& layout) {
+void expectDrawnAsLaidOut(const Image& with, const Image& without, const OverlayLayout& layout) {
     for (const OverlayLine& line : layout.lines) {
         EXPECT_GE(textPixelsOfLine(with, layout, line), 20) << "no text for \"" << line.text << '"';
     }
@@ -108,7 +75,7 @@ void expectDrawnAsLaidOut(const Picture& with, const Picture& without,
 }
 
 // The panel's bottom-right pixel with the background behind it, searched along the bottom row.
-int panelCornerOverBackground(const Picture& without, const OverlayBox& panel) {
+int panelCornerOverBackground(const Image& without, const OverlayBox& panel) {
     for (int x = panel.right - 1; x >= panel.left; --x) {
         if (colorNear(without.at(x, panel.bottom), BACKGROUND, 0)) {
             return x;
@@ -117,57 +84,53 @@ int panelCornerOverBackground(const Picture& without, const OverlayBox& panel) {
     return -1;
 }
 
-void expectPanelLighterThanTheBackground(const Picture& with, const Picture& without,
+void expectPanelLighterThanTheBackground(const Image& with, const Image& without,
                                          const OverlayBox& panel) {
     const int x = panelCornerOverBackground(without, panel);
     ASSERT_GE(x, 0) << "no background behind the panel's bottom row";
     EXPECT_GE(with.at(x, panel.bottom).r, BACKGROUND.r + 10) << with.at(x, panel.bottom);
 }
 
-void quietReshape(int width, int height) {
-    ConsoleCapture quiet;
-    onReshape(width, height);
-}
-
-void quietKey(unsigned char key) {
-    ConsoleCapture quiet;
-    onKey(key, 0, 0);
-}
-
 } // namespace
 
 using Overlay = ViewerTest;
 
-TEST_F(Overlay, AtTheStartSizeAllOfItIsInsideTheWindow) {
-    const OverlayLayout layout = currentLayout();
-    const OverlayText text = overlayText();
-    ASSERT_TRUE(layout.showsKeys);
-    EXPECT_EQ(layout.lines.size(), text.stateLines.size() + text.keyLines.size());
-    EXPECT_EQ(layout.panel.left, 0);
-    EXPECT_EQ(layout.panel.top, 360);
-    EXPECT_LE(layout.panel.right, 480);
-    EXPECT_GT(layout.panel.bottom, 0) << "the panel ends above the window's bottom edge";
-    const Picture without = drawWithoutOverlay();
-    const Picture with = drawWithOverlay();
-    expectDrawnAsLaidOut(with, without, layout);
-    expectPanelLighterThanTheBackground(with, without, layout.panel);
-}
-
-TEST_F(Overlay, ASmallWindowKeepsTheStateLinesAndDropsTheKeys) {
-    quietReshape(320, 240);
-    const OverlayLayout layout = currentLayout();
-    EXPECT_FALSE(layout.showsKeys);
-    std::vector<std::string> shown;
-    for (const OverlayLine& line : layout.lines) {
-        shown.push_back(line.text);
+// The start size shows the state and the key list; a small window keeps the state lines and
+// drops the keys.
+TEST_F(Overlay, IsDrawnAsLaidOutInsideTheWindowAtTheStartSizeAndInASmallWindow) {
+    struct Case {
+        int width, height;
+        bool showsKeys;
+        int lowestPanelBottom;
+    };
+    const Case cases[] = {
+        {480, 360, true, 1}, // the panel ends above the window's bottom edge
+        {320, 240, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        quietReshape(c.width, c.height);
+        const OverlayLayout layout = currentLayout();
+        const OverlayText text = overlayText();
+        EXPECT_EQ(layout.showsKeys, c.showsKeys);
+        std::vector<std::string> expected = text.stateLines;
+        if (c.showsKeys) {
+            expected.insert(expected.end(), text.keyLines.begin(), text.keyLines.end());
+        }
+        std::vector<std::string> shown;
+        for (const OverlayLine& line : layout.lines) {
+            shown.push_back(line.text);
+        }
+        EXPECT_EQ(shown, expected);
+        EXPECT_EQ(layout.panel.left, 0);
+        EXPECT_EQ(layout.panel.top, c.height);
+        EXPECT_LE(layout.panel.right, c.width);
+        EXPECT_GE(layout.panel.bottom, c.lowestPanelBottom);
+        const Image without = drawWithoutOverlay();
+        const Image with = drawWithOverlay();
+        expectDrawnAsLaidOut(with, without, layout);
+        expectPanelLighterThanTheBackground(with, without, layout.panel);
     }
-    EXPECT_EQ(shown, overlayText().stateLines);
-    EXPECT_GE(layout.panel.bottom, 0);
-    EXPECT_LE(layout.panel.right, 320);
-    const Picture without = drawWithoutOverlay();
-    const Picture with = drawWithOverlay();
-    expectDrawnAsLaidOut(with, without, layout);
-    expectPanelLighterThanTheBackground(with, without, layout.panel);
 }
 
 TEST_F(Overlay, ABigWindowGetsTheLargerFont) {
@@ -181,16 +144,16 @@ TEST_F(Overlay, ABigWindowGetsTheLargerFont) {
 // Frames with the scissor test on leave what lies outside the rectangle; drawn there again and
 // again, a translucent panel would thicken towards its own colour.
 TEST_F(Overlay, WithTheScissorTestOnItIsWholeAndDoesNotBuildUpOutsideTheRectangle) {
-    const Picture without = drawWithoutOverlay();
-    const Picture unscissored = drawWithOverlay();
-    quietKey('k');
+    const Image without = drawWithoutOverlay();
+    const Image unscissored = drawWithOverlay();
+    pressKey('k');
     const OverlayLayout layout = currentLayout();
-    Picture with;
+    Image with;
     for (int frame = 0; frame < 5; ++frame) {
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         showObject(0);
         drawOverlay();
-        with = readPicture();
+        with = readScreen();
     }
     for (const OverlayLine& line : layout.lines) {
         EXPECT_GE(textPixelsOfLine(with, layout, line), 20) << "clipped: \"" << line.text << '"';
@@ -212,31 +175,17 @@ TEST_F(Overlay, DrawingItLeavesTheGlStateAsItFoundIt) {
                          " after the keys \"" + keys + '"');
             quietReshape(size.width, size.height);
             for (const char* key = keys; *key != '\0'; ++key) {
-                quietKey(static_cast<unsigned char>(*key));
+                pressKey(static_cast<unsigned char>(*key));
             }
             drawSelectedObject();
             const GlStateSnapshot before = glStateSnapshot();
             drawOverlay();
             EXPECT_EQ(describeDifferences(before, glStateSnapshot()), "");
             for (const char* key = keys; *key != '\0'; ++key) {
-                quietKey(static_cast<unsigned char>(*key));
+                pressKey(static_cast<unsigned char>(*key));
             }
         }
     }
-}
-
-// Pixels with a channel that differs by more than `levels`.
-int pixelsDifferingBy(const Picture& a, const Picture& b, int levels) {
-    if (a.rgb.size() != b.rgb.size()) {
-        return int(a.rgb.size() / 3);
-    }
-    int count = 0;
-    for (int y = 0; y < a.height; ++y) {
-        for (int x = 0; x < a.width; ++x) {
-            count += colorNear(a.at(x, y), b.at(x, y), levels) ? 0 : 1;
-        }
-    }
-    return count;
 }
 
 // llvmpipe draws flat-shaded faces a level or two lighter or darker, and breaks a few dozen depth
@@ -263,16 +212,16 @@ TEST_F(Overlay, OffAgainGivesBackThePictureTheSameStateDrawsWithoutIt) {
         setOpenGlDefaults();
         quietReshape(480, 360);
         for (const char* key = c.keys; *key != '\0'; ++key) {
-            quietKey(static_cast<unsigned char>(*key));
+            pressKey(static_cast<unsigned char>(*key));
         }
-        const Picture before = drawWithoutOverlay();
-        quietKey('h');
-        quietKey('h');
-        const Picture after = drawWithoutOverlay();
+        const Image before = drawWithoutOverlay();
+        pressKey('h');
+        pressKey('h');
+        const Image after = drawWithoutOverlay();
         if (c.exact) {
-            EXPECT_EQ(pixelsDifferingBy(after, before, 0), 0);
+            EXPECT_EQ(pixelsDiffering(after, before, 0), 0);
         } else {
-            EXPECT_LE(pixelsDifferingBy(after, before, DRIVER_NOISE_LEVELS), DRIVER_NOISE_PIXELS);
+            EXPECT_LE(pixelsDiffering(after, before, DRIVER_NOISE_LEVELS), DRIVER_NOISE_PIXELS);
         }
     }
 }
@@ -280,14 +229,14 @@ TEST_F(Overlay, OffAgainGivesBackThePictureTheSameStateDrawsWithoutIt) {
 // The whole-window frame of the h key: outside the rectangle nothing of the panel is left.
 TEST_F(Overlay, SwitchingItOffWithTheScissorTestOnLeavesNoTrace) {
     ConsoleCapture quiet;
-    glutSpy.beforeSwap = keepShownPicture;
+    recordShownFrames();
     onKey('k', 0, 0);
     onKey('h', 0, 0);
     onKey('l', 0, 0);
     onKey('h', 0, 0);
-    const Picture afterwards = shownPicture;
+    const Image afterwards = lastShownFrame();
     onKey('k', 0, 0); // a whole frame without the scissor test
-    EXPECT_EQ(afterwards, shownPicture);
+    EXPECT_EQ(afterwards, lastShownFrame());
 }
 
 // The frame shown after an input, drawn by the input itself or by the redisplay it posted, is the
@@ -319,12 +268,15 @@ const Input INPUTS[] = {
      },
      [] { onMouse(GLUT_LEFT_BUTTON, GLUT_UP, 100, 100); }},
     {"ADrag", pressAndHold, [] { onMotion(130, 90); }},
-    {"AWheelNotch", [] {},
-     [] {
-         onMouse(3, GLUT_DOWN, 100, 100);
-         onMouse(3, GLUT_UP, 100, 100);
-     }},
+    {"AWheelNotch", [] {}, [] { wheelNotch(WHEEL_UP); }},
     {"AReshape", [] {}, [] { onReshape(400, 300); }},
+    // The frame names the error on the console, and the overlay repeats that line in the same
+    // frame.
+    {"AKeyWhoseFrameMeetsAGlError", [] {},
+     [] {
+         glEnable(0x1234); // GL_INVALID_ENUM
+         onKey('l', 0, 0);
+     }},
 };
 
 void PrintTo(const Input& input, std::ostream* out) {
@@ -335,15 +287,15 @@ class OverlayAfterInput : public ViewerTest, public ::testing::WithParamInterfac
 
 TEST_P(OverlayAfterInput, ShowsTheStateAtOnce) {
     ConsoleCapture quiet;
-    glutSpy.beforeSwap = keepShownPicture;
+    recordShownFrames();
     onKey('h', 0, 0);
     GetParam().before();
     displayIfPosted();
     GetParam().act();
     displayIfPosted();
-    const Picture shown = shownPicture;
+    const Image shown = lastShownFrame();
     renderFrame();
-    EXPECT_EQ(shown, shownPicture);
+    EXPECT_EQ(shown, lastShownFrame());
     onMouse(GLUT_LEFT_BUTTON, GLUT_UP, 0, 0);
 }
 

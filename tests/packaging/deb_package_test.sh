@@ -2,10 +2,13 @@
 # The Debian package as a user gets it: CPack builds the .deb from the build tree, lintian checks
 # it, dpkg-deb unpacks it into a scratch root, its contents and control fields are checked, and
 # both unpacked programs are run on an X server of their own to their first frame.
-# Usage: deb_package_test.sh BUILD_DIR WITH_X_SERVER
+# Usage: deb_package_test.sh BUILD_DIR WITH_X_SERVER PROGRAM...
 set -u
 build_dir=$1
 with_x_server=$2
+shift 2
+programs="$*"
+[ -n "$programs" ] || { echo "deb_package_test.sh: no program named" >&2; exit 2; }
 source_dir=$(cd "$(dirname "$0")/../.." && pwd)
 
 scratch=$(mktemp -d)
@@ -54,7 +57,7 @@ for pattern in '(^|[ ,|])(libopengl0|libgl1)([ ,(|]|$)' '(^|[ ,|])libglu1' '(^|[
 done
 
 # Contents.
-for program in vistal vistal_colormat; do
+for program in $programs; do
     binary="$root/usr/bin/$program"
     [ -x "$binary" ] || { fail "usr/bin/$program missing or not executable"; continue; }
     readelf -d "$binary" | grep -Eq 'R(UN)?PATH' && fail "$program carries an RPATH"
@@ -150,7 +153,7 @@ first_frame='
     kill "$viewer" 2>/dev/null
     exit $status
 '
-for program in vistal vistal_colormat; do
+for program in $programs; do
     [ -x "$root/usr/bin/$program" ] || continue
     if ! "$with_x_server" sh -c "$first_frame" first_frame "$root/usr/bin/$program" \
         "$scratch/$program.console" "$scratch/$program.png"; then

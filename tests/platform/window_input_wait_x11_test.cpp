@@ -1,4 +1,6 @@
-// The wait on the X connection behind the GLX context, with events of its own.
+// The wait on the X connection between paced frames. This binary runs on an X server of its own:
+// on a shared one, other tests' windows send this window events that end a wait early, and a
+// wait that never looked at Xlib's own queue would then pass by luck.
 #include "support/gl_session.h"
 
 #include "platform/window_input_wait.h"
@@ -14,8 +16,8 @@ using EventWait = ViewerTest;
 TEST_F(EventWait, WaitsTheWholeTimeWithoutInputAndEndsAsSoonAsAnEventWaits) {
     using std::chrono::milliseconds;
     using std::chrono::steady_clock;
-    // Other test windows on the same server may expose this one at any time: a wait that such an
-    // event cuts short is tried again.
+    // The window's own late events (an expose after a reshape) may cut a wait short: it is tried
+    // again.
     bool waitedTheWholeTime = false;
     for (int attempt = 0; attempt < 50 && !waitedTheWholeTime; ++attempt) {
         pumpEvents();

@@ -4,6 +4,8 @@
 #include "core/frame_loop.h"
 #include "core/startup.h"
 #include "core/viewer_state.h"
+#include "editions/edition.h"
+#include "input/keyboard.h"
 #include "input/mouse.h"
 #include "objects/catalogue.h"
 #include "objects/objects.h"
@@ -11,6 +13,7 @@
 #include <GL/freeglut.h>
 #include <algorithm>
 #include <chrono>
+#include <cstring>
 #include <iostream>
 #include <thread>
 
@@ -30,20 +33,22 @@ std::vector<std::string> splitLines(const std::string& text) {
 int (*const defaultClock)() = readClockMs;
 bool (*const defaultWait)(int) = waitForInputUs;
 
-void restoreWindowSize() {
-    if (glutGet(GLUT_WINDOW_WIDTH) != 480 || glutGet(GLUT_WINDOW_HEIGHT) != 360) {
-        glutReshapeWindow(480, 360);
-        for (int i = 0;
-             i < 200 && (glutGet(GLUT_WINDOW_WIDTH) != 480 || glutGet(GLUT_WINDOW_HEIGHT) != 360);
-             ++i) {
+} // namespace
+
+void resizeWindow(int width, int height) {
+    const auto resized = [&] {
+        return glutGet(GLUT_WINDOW_WIDTH) == width && glutGet(GLUT_WINDOW_HEIGHT) == height &&
+               viewer.windowWidth == width && viewer.windowHeight == height;
+    };
+    if (!resized()) {
+        glutReshapeWindow(width, height);
+        for (int i = 0; i < 200 && !resized(); ++i) {
             pumpEvents(1);
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
     }
     pumpEvents();
 }
-
-} // namespace
 
 const std::vector<std::string>& startupConsoleLines() {
     return startupLines;
@@ -132,6 +137,45 @@ bool withinTolerance(const Rgb& a, const Rgb& b, int tolerance) {
            << " was expected";
 }
 
+int pixelsDiffering(const Image& a, const Image& b, int tolerance) {
+    if (a.width != b.width || a.height != b.height) {
+        return std::max(a.width * a.height, b.width * b.height);
+    }
+    int count = 0;
+    for (int y = 0; y < a.height; ++y) {
+        for (int x = 0; x < a.width; ++x) {
+            count += withinTolerance(a.at(x, y), b.at(x, y), tolerance) ? 0 : 1;
+        }
+    }
+    return count;
+}
+
+namespace {
+
+Image shownFrame;
+
+void keepShownFrame() {
+    shownFrame = readScreen();
+}
+
+} // namespace
+
+void recordShownFrames() {
+    shownFrame = Image();
+    glutSpy.beforeSwap = keepShownFrame;
+}
+
+const Image& lastShownFrame() {
+    return shownFrame;
+}
+
+void displayIfPosted() {
+    if (glutSpy.redisplays != 0) {
+        glutSpy.redisplays = 0;
+        renderFrame();
+    }
+}
+
 int countNonBackground(int x0, int y0, int width, int height, GLenum buffer) {
     std::vector<unsigned char> pixels(size_t(width) * height * 3);
     glReadBuffer(buffer);
@@ -203,6 +247,46 @@ std::vector<GLfloat> glFloats(GLenum pname, int count) {
     return ::testing::AssertionSuccess();
 }
 
+void pressKey(unsigned char key) {
+    ConsoleCapture quiet;
+    onKey(key, 0, 0);
+}
+
+void pressKeys(const std::string& keys) {
+    for (const char key : keys) {
+        pressKey(static_cast<unsigned char>(key));
+    }
+}
+
+void quietReshape(int width, int height) {
+    ConsoleCapture quiet;
+    onReshape(width, height);
+}
+
+void wheelNotch(int button) {
+    onMouse(button, GLUT_DOWN, 200, 150);
+    onMouse(button, GLUT_UP, 200, 150);
+}
+
+int catalogueIndex(const char* name) {
+    for (int i = 0; i < EDITION.objectCount; ++i) {
+        if (std::strcmp(EDITION.catalogue[i].name, name) == 0) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+void selectObject(const char* name) {
+    const int index = catalogueIndex(name);
+    ASSERT_GE(index, 0) << "no catalogue entry " << name;
+    viewer.currentObject = index;
+}
+
+double projectionScaleX() {
+    return glFloats(GL_PROJECTION_MATRIX, 16)[0];
+}
+
 void pumpEvents(int rounds) {
     for (int i = 0; i < rounds; ++i) {
         glutMainLoopEvent();
@@ -210,6 +294,10 @@ void pumpEvents(int rounds) {
 }
 
 void ViewerTest::SetUp() {
+    resetViewer();
+}
+
+void resetViewer() {
     while (glGetError() != GL_NO_ERROR) {
     }
     viewer = ViewerState();
@@ -228,7 +316,7 @@ void ViewerTest::SetUp() {
     setOpenGlDefaults();
     {
         ConsoleCapture quiet;
-        restoreWindowSize();
+        resizeWindow(480, 360);
         glViewport(0, 0, 480, 360);
         applyView();
     }

@@ -48,12 +48,24 @@ struct Image {
     int height = 0;
     std::vector<unsigned char> rgb;
     Rgb at(int x, int y) const;
+    bool operator==(const Image&) const = default;
 };
 Image readScreen(GLenum buffer = GL_BACK);
 
 // Every pixel within `tolerance` per channel; a failure says how many pixels differ, the box they
 // lie in and the first of them with both colours.
 ::testing::AssertionResult sameImage(const Image& actual, const Image& expected, int tolerance = 0);
+// Pixels with a channel that differs by more than `tolerance`; every pixel when the sizes differ.
+int pixelsDiffering(const Image& a, const Image& b, int tolerance = 0);
+
+// The frame last swapped to the window, read from the back buffer right before its swap: reading
+// the front buffer in-process does not give the window's picture on this stack. Recording starts
+// with the call and lasts for the test.
+void recordShownFrames();
+const Image& lastShownFrame();
+// Runs the display callback if a redisplay was posted since the last call, as GLUT does once the
+// current callback returns (GLUT itself skips it while another window covers this one).
+void displayIfPosted();
 
 // Clears and draws the selected object into the back buffer, as renderFrame does, without swapping,
 // so that its pixels can be read.
@@ -107,13 +119,39 @@ struct MenuEntryAdded {
 };
 const std::vector<MenuEntryAdded>& menuEntriesAdded();
 
-// Resets the viewer state, the GL start-up state and the window to 480 x 360 before each test and
-// fails a test that leaves a GL error in the queue.
+// The viewer state, the GL start-up state and the window (480 x 360) as at start-up, the spy's
+// counts at zero.
+void resetViewer();
+
+// Resets the viewer before each test and fails a test that leaves a GL error in the queue.
 class ViewerTest : public ::testing::Test {
   protected:
     void SetUp() override;
     void TearDown() override;
 };
 
+// Keys pressed in the viewer and reshapes as GLUT would call them, their reports kept off the test
+// output.
+void pressKey(unsigned char key);
+void pressKeys(const std::string& keys);
+void quietReshape(int width, int height);
+
+// A wheel notch as freeglut reports it without a wheel callback: a press and a release of
+// button 3 (up, away from the user) or 4 (down).
+constexpr int WHEEL_UP = 3;
+constexpr int WHEEL_DOWN = 4;
+void wheelNotch(int button);
+
+// Selects the catalogue entry with this display name, so that tests hold whatever else the
+// catalogue holds around it.
+void selectObject(const char* name);
+int catalogueIndex(const char* name); // -1 when the edition has no such entry
+
+// The projection's horizontal scale, which the zoom multiplies.
+double projectionScaleX();
+
 // Lets freeglut handle pending window events (reshapes, exposes).
 void pumpEvents(int rounds = 5);
+
+// Resizes the real window and waits until the viewer's reshape callback has seen the new size.
+void resizeWindow(int width, int height);

@@ -53,6 +53,7 @@ struct NamedValues {
 const NamedValues VALUES[] = {
     {GL_ATTRIB_STACK_DEPTH, "GL_ATTRIB_STACK_DEPTH", 1},
     {GL_CLIENT_ATTRIB_STACK_DEPTH, "GL_CLIENT_ATTRIB_STACK_DEPTH", 1},
+    {GL_TEXTURE_STACK_DEPTH, "GL_TEXTURE_STACK_DEPTH", 1},
     {GL_MODELVIEW_STACK_DEPTH, "GL_MODELVIEW_STACK_DEPTH", 1},
     {GL_PROJECTION_STACK_DEPTH, "GL_PROJECTION_STACK_DEPTH", 1},
     {GL_MATRIX_MODE, "GL_MATRIX_MODE", 1},
@@ -145,6 +146,18 @@ GlStateSnapshot glStateSnapshot() {
     }
     for (const Named& parameter : LIGHT_PARAMETERS) {
         snapshot[std::string("light 0 ") + parameter.name] = light(parameter.pname);
+    }
+    return snapshot;
+}
+
+GlStateSnapshot withoutDrawnValues(GlStateSnapshot snapshot) {
+    for (const char* name : {"GL_CURRENT_COLOR", "GL_CURRENT_NORMAL", "GL_CURRENT_RASTER_POSITION",
+                             "GL_CURRENT_RASTER_COLOR"}) {
+        snapshot.erase(name);
+    }
+    for (const Named& parameter : MATERIAL_PARAMETERS) {
+        snapshot.erase(std::string("front ") + parameter.name);
+        snapshot.erase(std::string("back ") + parameter.name);
     }
     return snapshot;
 }

@@ -13,6 +13,13 @@ using GlStateSnapshot = std::map<std::string, std::vector<float>>;
 // rasterisation settings, viewport and scissor box.
 GlStateSnapshot glStateSnapshot();
 
+// The snapshot without what the last vertices drawn leave behind rather than a state set: the
+// current colour, normal and raster position, and the materials. On Mesa a bracketed draw may
+// leave those as its vertices set them (colour tracking writes the material, and nested attribute
+// pushes do not always give the current colour back), so a check that a draw undid its own state
+// changes compares the rest.
+GlStateSnapshot withoutDrawnValues(GlStateSnapshot snapshot);
+
 // The entries that differ, one per line ("GL_CURRENT_COLOR: 1 1 1 1 -> 0.1 0.1 0.1 1"); empty
 // when the two agree.
 std::string describeDifferences(const GlStateSnapshot& before, const GlStateSnapshot& after);

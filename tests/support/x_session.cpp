@@ -200,6 +200,11 @@ std::string ViewerProcess::transcript() {
     return "console:\n" + out_ + "standard error:\n" + err_;
 }
 
+void ViewerProcess::closeConsole() {
+    close(outFd_);
+    outFd_ = -1;
+}
+
 std::optional<int> ViewerProcess::waitForExit(int timeoutMs) {
     const auto start = Clock::now();
     while (!status_) {
@@ -246,12 +251,23 @@ Window XSession::waitForWindow(const std::string& name, int timeoutMs, Window ot
     }
 }
 
+bool XSession::waitForNoWindow(const std::string& name, int timeoutMs) {
+    const auto start = Clock::now();
+    while (findViewable(display_, DefaultRootWindow(display_), name, 0) != 0) {
+        if (msSince(start) > timeoutMs) {
+            return false;
+        }
+        sleepMs(10);
+    }
+    return true;
+}
+
+// moveTo returns once the server has moved the pointer, and with it the keyboard focus.
 Window XSession::waitForViewer(int timeoutMs) {
     const Window w = waitForWindow(VIEWER_TITLE, timeoutMs);
     if (w != 0) {
         const Geometry g = geometry(w);
         moveTo(w, g.width / 2, g.height / 2);
-        sleepMs(100);
     }
     return w;
 }
@@ -325,7 +341,6 @@ void XSession::key(const std::string& keysym, const std::vector<std::string>& mo
     pressKeys({keysym});
     releaseKeys({keysym});
     releaseKeys(modifiers);
-    sleepMs(30);
 }
 
 void XSession::sendKeyEvent(Window window, const std::string& keysym, bool press,
@@ -372,25 +387,20 @@ void XSession::button(int button, bool press) {
     sync();
 }
 
+// Every call returns once the server has handled its input (sync), and the program receives
+// that input in the order sent: no pause between the steps is needed.
 void XSession::click(int b) {
     button(b, true);
-    sleepMs(30);
     button(b, false);
-    sleepMs(30);
 }
 
 void XSession::drag(Window window, int x0, int y0, int x1, int y1, int steps) {
     moveTo(window, x0, y0);
-    sleepMs(30);
     button(1, true);
-    sleepMs(30);
     for (int i = 1; i <= steps; ++i) {
         moveTo(window, x0 + (x1 - x0) * i / steps, y0 + (y1 - y0) * i / steps);
-        sleepMs(15);
     }
-    sleepMs(30);
     button(1, false);
-    sleepMs(50);
 }
 
 std::vector<unsigned char> XSession::snapshot(Window window) {
@@ -437,6 +447,23 @@ XSession::waitForPicture(Window window,
     return picture;
 }
 
+bool XSession::standsStill(Window window, int forMs, int timeoutMs) {
+    const auto start = Clock::now();
+    std::vector<unsigned char> picture = snapshot(window);
+    auto unchangedSince = Clock::now();
+    while (msSince(start) < timeoutMs) {
+        sleepMs(20);
+        std::vector<unsigned char> next = snapshot(window);
+        if (next != picture) {
+            picture = std::move(next);
+            unchangedSince = Clock::now();
+        } else if (msSince(unchangedSince) >= forMs) {
+            return true;
+        }
+    }
+    return false;
+}
+
 std::vector<unsigned char> XSession::waitForStillPicture(Window window, int timeoutMs) {
     std::vector<unsigned char> previous = snapshot(window);
     return waitForPicture(
@@ -449,41 +476,67 @@ std::vector<unsigned char> XSession::waitForStillPicture(Window window, int time
         timeoutMs);
 }
 
+// A menu picked a moment ago may still be on the screen: a new one is opened once it is gone, so
+// that the window found is the new one.
 Window XSession::openMenu(Window viewerWindow) {
+    if (!waitForNoWindow(MENU_NAME, 3000)) {
+        return 0;
+    }
     const Geometry g = geometry(viewerWindow);
     moveTo(viewerWindow, g.width / 2, g.height / 2);
-    sleepMs(30);
     click(3);
-    return waitForWindow("freeglut menu", 3000);
+    return waitForWindow(MENU_NAME, 3000);
 }
 
 int XSession::menuEntryHeight(const Geometry& menu, int entryCount) {
     return (menu.height - 2 * MENU_BORDER) / entryCount;
 }
 
-void XSession::pickMenuEntry(Window menu, int entry, int entryCount,
+// freeglut highlights the entry under the pointer once it has seen the pointer's motion over the
+// menu, and a click picks the highlighted entry: the click waits for the highlight, white from
+// the menu's border to the entry's text. A menu drawn for the first time may miss a motion that
+// came before it was drawn, so the pointer moves by a pixel within the entry until it shows.
+bool XSession::pickMenuEntry(Window menu, int entry, int entryCount,
                              const std::vector<std::string>& held) {
     const Geometry g = geometry(menu);
     const int height = menuEntryHeight(g, entryCount);
-    moveTo(menu, g.width / 2, MENU_BORDER + height * entry + height / 2);
-    sleepMs(50);
+    const int middle = MENU_BORDER + height * entry + height / 2;
+    const auto highlighted = [&] {
+        const WindowRgb c = pixel(menu, 2 * MENU_BORDER, middle);
+        return c.r == 255 && c.g == 255 && c.b == 255;
+    };
+    const auto start = Clock::now();
+    for (int step = 0; !highlighted(); ++step) {
+        if (msSince(start) > 3000) {
+            return false;
+        }
+        moveTo(menu, g.width / 2 + step % 2, middle);
+        sleepMs(10);
+    }
     pressKeys(held);
     click(1);
     releaseKeys(held);
+    return true;
 }
 
 bool XSession::chooseMenuEntry(Window viewerWindow, int entry, int entryCount,
                                const std::vector<std::string>& held) {
     const Window menu = openMenu(viewerWindow);
-    if (menu == 0) {
-        return false;
-    }
-    pickMenuEntry(menu, entry, entryCount, held);
-    return true;
+    return menu != 0 && pickMenuEntry(menu, entry, entryCount, held);
 }
 
 void XSession::resize(Window window, int width, int height) {
     XResizeWindow(display_, window, unsigned(width), unsigned(height));
+    sync();
+}
+
+void XSession::move(Window window, int x, int y) {
+    XMoveWindow(display_, window, x, y);
+    sync();
+}
+
+void XSession::destroy(Window window) {
+    XDestroyWindow(display_, window);
     sync();
 }
 
@@ -535,6 +588,19 @@ int pixelsChanged(const std::vector<unsigned char>& a, const std::vector<unsigne
            << first / width << ") is (" << int(actual[at]) << ", " << int(actual[at + 1]) << ", "
            << int(actual[at + 2]) << ") where (" << int(expected[at]) << ", "
            << int(expected[at + 1]) << ", " << int(expected[at + 2]) << ") was expected";
+}
+
+std::vector<std::string> linesAfterStart(ViewerProcess& viewer) {
+    const std::vector<std::string> lines = viewer.outputLines();
+    return {lines.begin() + long(std::min(lines.size(), STARTUP_LINES)), lines.end()};
+}
+
+Window startViewer(XSession& x, ViewerProcess& viewer, const std::string& reshape) {
+    const Window window = x.waitForViewer();
+    if (window == 0 || !viewer.waitForOutput(reshape)) {
+        return 0;
+    }
+    return window;
 }
 
 namespace {

@@ -42,6 +42,9 @@ class ViewerProcess {
 
     // The exit status once the process has ended, or nothing while it still runs after the timeout.
     std::optional<int> waitForExit(int timeoutMs = 5000);
+    // Closes the test's end of the console, as a reader that goes away does (`| head -3`): the
+    // program's next write to it fails.
+    void closeConsole();
     bool running();
     int pid() const { return pid_; }
 
@@ -70,6 +73,8 @@ class XSession {
     // The top-level window with this name once it is viewable, or 0 after the timeout; with
     // `other`, a window of that name other than that one.
     Window waitForWindow(const std::string& name, int timeoutMs = 5000, Window other = 0);
+    // True once no window of this name is viewable, false when one still is after the timeout.
+    bool waitForNoWindow(const std::string& name, int timeoutMs = 5000);
     // The viewer's window; moves the pointer into it, since the keyboard focus follows the pointer.
     Window waitForViewer(int timeoutMs = 5000);
 
@@ -83,6 +88,7 @@ class XSession {
     Geometry geometry(Window window);
 
     // Keys by X keysym name ("Escape", "F4", "Up", "l"), modifiers by keysym ("Shift_L", "Alt_L").
+    // Each returns once the server has the input, not once the program has handled it.
     void key(const std::string& keysym, const std::vector<std::string>& modifiers = {});
     void pressKeys(const std::vector<std::string>& keysyms);
     void releaseKeys(const std::vector<std::string>& keysyms);
@@ -108,11 +114,16 @@ class XSession {
                    int timeoutMs = 3000);
     // Takes snapshots until two in a row are alike, once nothing more is being drawn.
     std::vector<unsigned char> waitForStillPicture(Window window, int timeoutMs = 3000);
+    // True once the picture has stayed the same for `forMs`, false when it kept changing until the
+    // timeout: nothing turns it, whenever the last redraw came.
+    bool standsStill(Window window, int forMs, int timeoutMs = 3000);
 
     // The pop-up menu: opened at the centre of the viewer's window by a right click, its entries
-    // (counted from 0) chosen by a left click at their middle, with `held` keys down.
+    // (counted from 0) chosen by a left click at their middle, with `held` keys down. Each says
+    // whether the menu showed and the entry was highlighted for the click.
+    static constexpr const char* MENU_NAME = "freeglut menu";
     Window openMenu(Window viewerWindow);
-    void pickMenuEntry(Window menu, int entry, int entryCount,
+    bool pickMenuEntry(Window menu, int entry, int entryCount,
                        const std::vector<std::string>& held = {});
     bool chooseMenuEntry(Window viewerWindow, int entry, int entryCount,
                          const std::vector<std::string>& held = {});
@@ -122,6 +133,9 @@ class XSession {
     static int menuEntryHeight(const Geometry& menu, int entryCount);
 
     void resize(Window window, int width, int height);
+    void move(Window window, int x, int y);
+    // Destroys the window from this connection, as another client may.
+    void destroy(Window window);
     void sync();
 
   private:
@@ -137,8 +151,20 @@ int pixelsChanged(const std::vector<unsigned char>& a, const std::vector<unsigne
 ::testing::AssertionResult samePicture(const std::vector<unsigned char>& actual,
                                        const std::vector<unsigned char>& expected, int width);
 
+// What a program prints before any input: the capability report and the first reshape.
+constexpr size_t STARTUP_LINES = 20;
+// The console lines printed after those.
+std::vector<std::string> linesAfterStart(ViewerProcess& viewer);
+
+// Waits for the viewer's window and its first reshape, `reshape` (a whole line); the pointer is
+// left in the window. The window, or 0 when either did not come.
+Window startViewer(XSession& x, ViewerProcess& viewer,
+                   const std::string& reshape = "reshape: 480x360\n");
+
 // X delivers a window's events in order: once the echo of `key` is on the console, everything
-// sent before it has been handled, and all that it printed is out.
+// sent before it has been handled, and all that it printed is out. That holds for an echo that
+// nothing sent before prints as well: input is not paced, and the program may still be working
+// through it.
 ::testing::AssertionResult keyEchoes(XSession& x, ViewerProcess& viewer, const std::string& key,
                                      const std::string& echo, int timeoutMs = 5000);
 

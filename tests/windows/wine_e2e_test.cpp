@@ -47,10 +47,17 @@ std::vector<std::string> wineArguments(const Program& program) {
     return arguments;
 }
 
-// Waits for the window named by the program and for its first reshape.
+// Waits for the window named by the program, for its first reshape and for its first frame on
+// the screen: Wine maps the window black before the program draws into it.
 Window startedWindow(XSession& x, ViewerProcess& viewer, const std::string& reshape) {
     const Window window = x.waitForViewer(WINE_START_MS);
     if (window == 0 || !viewer.waitForOutput(reshape, WINE_START_MS)) {
+        return 0;
+    }
+    const auto drawn = [](const std::vector<unsigned char>& picture) {
+        return size_t(countNonBackground(picture)) < picture.size() / 3;
+    };
+    if (!drawn(x.waitForPicture(window, drawn, WINE_START_MS))) {
         return 0;
     }
     return window;
@@ -192,7 +199,31 @@ TEST_F(WineProgram, RightClickMenuEntryRunsItsCommand) {
     ViewerProcess viewer(WINE, wineArguments({windowsProgram("vistal"), {}}));
     const Window window = startedWindow(x, viewer, "reshape: 480x360\r\n");
     ASSERT_NE(window, 0u) << viewer.transcript();
-    ASSERT_TRUE(x.chooseMenuEntry(window, LINES_ENTRY, MENU_ENTRIES)) << "no menu opened";
+    const Window menu = x.openMenu(window);
+    ASSERT_NE(menu, 0u) << "no menu opened";
+    // freeglut on Windows highlights the entry under the pointer in the system's highlight
+    // colour, not in white as on X11: the click waits for the entry's margin to change colour.
+    const XSession::Geometry g = x.geometry(menu);
+    const int height = XSession::menuEntryHeight(g, MENU_ENTRIES);
+    const int middle = XSession::MENU_BORDER + height * LINES_ENTRY + height / 2;
+    const int margin = 2 * XSession::MENU_BORDER;
+    const auto same = [](const WindowRgb& a, const WindowRgb& b) {
+        return a.r == b.r && a.g == b.g && a.b == b.b;
+    };
+    WindowRgb unlit = x.pixel(menu, margin, middle);
+    for (int i = 0; i < 150 && same(unlit, {0, 0, 0}); ++i) {
+        sleepMs(20);
+        unlit = x.pixel(menu, margin, middle);
+    }
+    bool lit = false;
+    for (int step = 0; step < 300 && !lit; ++step) {
+        x.moveTo(menu, g.width / 2 + step % 2, middle);
+        sleepMs(10);
+        const WindowRgb now = x.pixel(menu, margin, middle);
+        lit = !same(now, unlit) && !same(now, {0, 0, 0});
+    }
+    ASSERT_TRUE(lit) << "the entry under the pointer was never highlighted";
+    x.click(1);
     EXPECT_TRUE(viewer.waitForOutput("\nLineas\r\n")) << viewer.transcript();
 }
 
@@ -219,12 +250,8 @@ TEST_F(WineProgram, GeometryOptionAndF11AndBack) {
     ViewerProcess viewer(
         WINE, wineArguments({windowsProgram("vistal_colormat"), {"-geometry", "640x480"}}));
     ASSERT_NE(startedWindow(x, viewer, "reshape: 640x480\r\n"), 0u) << viewer.transcript();
-    const size_t before = viewer.output().size();
-    x.key("F11");
-    ASSERT_TRUE(viewer.waitForOutput("reshape: 1280x1024\r\n")) << viewer.transcript();
-    x.key("F11");
-    ASSERT_TRUE(viewer.waitForOutput("reshape: 640x480\r\n")) << viewer.transcript();
-    EXPECT_NE(viewer.output().find("reshape: 640x480\r\n", before), std::string::npos);
+    EXPECT_TRUE(keyEchoes(x, viewer, "F11", "\nreshape: 1280x1024\r\n"));
+    EXPECT_TRUE(keyEchoes(x, viewer, "F11", "\nreshape: 640x480\r\n"));
 }
 
 // Ctrl+S writes the window into a PNG file in the current folder through the Windows file calls

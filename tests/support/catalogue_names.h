@@ -1,0 +1,15 @@
+// The catalogue of each program as its console names the entries, in order: what the catalogue
+// tests step through and what the soak takes for an object's name.
+#pragma once
+
+#include <string>
+#include <vector>
+
+inline const std::vector<std::string> VISTAL_OBJECT_NAMES = {
+    "Teapot", "BezierSurface", "NurbsSurface", "BezierCurve", "ColorCube", "Dedo",       "Esfera",
+    "Disco",  "Cono",          "Cilindro",     "Rectangulo",  "Cubo",      "Plano Movil"};
+
+// The colour-material edition has no disk.
+inline const std::vector<std::string> COLORMAT_OBJECT_NAMES = {
+    "Teapot", "BezierSurface", "NurbsSurface", "BezierCurve", "ColorCube", "Dedo",
+    "Esfera", "Cono",          "Cilindro",     "Rectangulo",  "Cubo",      "Plano Movil"};
