@@ -4,20 +4,23 @@
 #   build     compiling and running the viewers: the compiler, CMake, make, GL, GLU, freeglut,
 #             Xlib (the frame loop waits on the X connection) and libpng (saved pictures)
 #   headless  running a viewer without a display (scripts/run-viewer.sh): Xvfb, xwininfo, import
+#   windows   cross-building the Windows programs (scripts/build-windows.sh): mingw-w64, CMake,
+#             dpkg-source (the libraries' sources as Debian patches them)
 #   test      the rest of the test command: GoogleTest and Google Benchmark, the XTest headers,
 #             the formatting, lint, leak, packaging and input tools, the extra compilers,
-#             clang's libFuzzer, and Weston with XWayland (the Wayland desktop the programs are
-#             tested on)
+#             clang's libFuzzer, Weston with XWayland (the Wayland desktop the programs are tested
+#             on), and the Windows build with what runs it here (mingw-w64, Wine, openbox)
 # Without root it names the missing packages of those groups and stops; other groups are not
 # looked at, so nothing that is not needed stops it.
-# Usage: scripts/install-deps.sh [build|headless|test]...
+# Usage: scripts/install-deps.sh [build|headless|windows|test]...
 set -eu
 
 BUILD="g++ cmake make freeglut3-dev libglu1-mesa-dev libgl1-mesa-dev libx11-dev libpng-dev"
 HEADLESS="xvfb x11-utils imagemagick"
 TEST="libxtst-dev libgtest-dev libbenchmark-dev xdotool clang-format clang-tidy
 valgrind dpkg-dev file groff-base desktop-file-utils lintian appstream g++-11 clang-14
-libclang-rt-14-dev optipng weston xwayland"
+libclang-rt-14-dev optipng weston xwayland mingw-w64 wine wine64 openbox"
+WINDOWS="mingw-w64 cmake make dpkg-dev"
 
 [ $# -eq 0 ] && set -- build headless test
 packages=""
@@ -25,9 +28,10 @@ for group in "$@"; do
     case $group in
     build) packages="$packages $BUILD" ;;
     headless) packages="$packages $HEADLESS" ;;
+    windows) packages="$packages $WINDOWS" ;;
     test) packages="$packages $TEST" ;;
     *)
-        echo "install-deps.sh: unknown group '$group' (build, headless, test)" >&2
+        echo "install-deps.sh: unknown group '$group' (build, headless, windows, test)" >&2
         exit 2
         ;;
     esac

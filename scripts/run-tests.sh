@@ -1,7 +1,8 @@
 #!/bin/sh
 # Installs what is missing, builds with warnings as errors (once plainly with the benchmarks, once
 # with the sanitizers, and the programs alone with g++ 11 and clang 14) and runs the whole suite
-# on the real GL stack (Mesa, GLU, freeglut) under an Xvfb server of its own.
+# on the real GL stack (Mesa, GLU, freeglut) under an Xvfb server of its own; then cross-builds
+# the Windows programs and runs their tests under Wine.
 set -eu
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
@@ -51,4 +52,17 @@ LIBGL_ALWAYS_SOFTWARE=1 GALLIUM_DRIVER=softpipe DRAW_USE_LLVM=0 \
     status=1
 # The fuzzer holds the -geometry parser against Xlib's for a bounded time (VISTAL_FUZZ_SECONDS).
 ctest --test-dir build-clang14 --output-on-failure || status=1
+
+# The Windows programs, cross-built with mingw-w64 (warnings as errors here too) and run under Wine
+# beside the Linux ones on llvmpipe, with a window manager (tests/windows/run_wine_tests.sh).
+# The Windows-only sources of src/platform/ go through clang-tidy as that build compiles them.
+if VISTAL_WERROR=ON scripts/build-windows.sh; then
+    tests/lint/clang_tidy_test.sh "$(pwd)" build-windows/programs "$jobs" \
+        x86_64-w64-mingw32-g++-posix src/platform || status=1
+    LIBGL_ALWAYS_SOFTWARE=1 GALLIUM_DRIVER=llvmpipe tests/support/with_x_server.sh \
+        tests/windows/run_wine_tests.sh build-tests/tests/wine_e2e_tests build-windows/programs ||
+        status=1
+else
+    status=1
+fi
 exit $status

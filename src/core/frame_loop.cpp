@@ -2,14 +2,14 @@
 
 #include "core/camera.h"
 #include "core/console.h"
-#include "core/event_wait.h"
 #include "core/gl_settings.h"
 #include "core/viewer_state.h"
 #include "core/window_geometry.h"
-#include "core/x11_window.h"
 #include "editions/edition.h"
 #include "objects/catalogue.h"
 #include "overlays/overlays.h"
+#include "platform/window_destruction.h"
+#include "platform/window_input_wait.h"
 
 #include <GL/freeglut.h>
 #include <cstdlib>

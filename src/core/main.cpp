@@ -1,7 +1,7 @@
 #include "core/command_line.h"
-#include "core/standard_streams.h"
 #include "core/startup.h"
 #include "core/window_geometry.h"
+#include "platform/standard_streams.h"
 
 #include <GL/freeglut.h>
 

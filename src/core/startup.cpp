@@ -7,12 +7,12 @@
 #include "core/materials.h"
 #include "core/viewer_state.h"
 #include "core/window_geometry.h"
-#include "core/x11_window.h"
 #include "editions/edition.h"
 #include "input/keyboard.h"
 #include "input/menu.h"
 #include "input/mouse.h"
 #include "input/special_keys.h"
+#include "platform/window_destruction.h"
 
 #include <GL/freeglut.h>
 

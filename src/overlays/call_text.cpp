@@ -26,8 +26,12 @@ std::string joinCall(const char* function, const std::vector<std::string>& argum
 
 std::string arrayShape(const char* name, std::initializer_list<int> extents) {
     std::string text = name;
+    // Piece by piece: g++ 12 warns falsely (-Wrestrict) about "[" + std::string once it inlines
+    // the sum, as it does when building for Windows.
     for (int extent : extents) {
-        text += "[" + std::to_string(extent) + "]";
+        text += '[';
+        text += std::to_string(extent);
+        text += ']';
     }
     return text;
 }

@@ -1,5 +1,7 @@
 #include "picture/picture_name.h"
 
+#include "platform/new_file.h"
+
 #include <array>
 
 namespace {
@@ -14,8 +16,7 @@ bool keptInFileName(char c) {
 }
 
 std::string localTimeText(std::time_t when) {
-    std::tm local = {};
-    localtime_r(&when, &local);
+    const std::tm local = localTime(when);
     std::array<char, TIME_TEXT_SIZE> text = {};
     std::strftime(text.data(), text.size(), TIME_FORMAT, &local);
     return text.data();

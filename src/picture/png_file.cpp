@@ -1,17 +1,15 @@
 #include "picture/png_file.h"
 
+#include "platform/new_file.h"
+
 #include <cerrno>
-#include <csignal>
 #include <cstdio>
 #include <cstring>
-#include <fcntl.h>
 #include <png.h>
-#include <unistd.h>
 
 namespace {
 
 constexpr int MOST_NUMBERED_NAMES = 9999;
-constexpr mode_t NEW_FILE_MODE = 0666; // as any program creates a file, before the umask
 
 std::string systemError() {
     return std::strerror(errno);
@@ -24,36 +22,19 @@ std::string numberedName(const std::string& baseName, int number) {
     return baseName + "-" + std::to_string(number) + ".png";
 }
 
-// The temporary file is created by this call alone (O_EXCL), with the mode of any new file under
-// the umask. Its name holds the process, so that two viewers saving at once never meet.
-int createTemporaryFile(const std::string& baseName, std::string& name) {
+// The temporary file is created by this call alone, with the permissions of any new file. Its
+// name holds the process, so that two viewers saving at once never meet.
+FILE* createTemporaryFile(const std::string& baseName, std::string& name) {
     for (int attempt = 1; attempt <= MOST_NUMBERED_NAMES; ++attempt) {
-        name = "." + baseName + ".png." + std::to_string(getpid()) + "-" + std::to_string(attempt);
-        const int fd = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, NEW_FILE_MODE);
-        if (fd >= 0 || errno != EEXIST) {
-            return fd;
+        name = "." + baseName + ".png." + std::to_string(currentProcessId()) + "-" +
+               std::to_string(attempt);
+        FILE* file = createNewFile(name);
+        if (file != nullptr || errno != EEXIST) {
+            return file;
         }
     }
-    return -1;
+    return nullptr;
 }
-
-// A file-size limit signals the writer with SIGXFSZ, which ends the process by default: while it
-// is ignored, the write fails with EFBIG instead and the viewer carries on.
-class FileSizeSignalIgnored {
-  public:
-    FileSizeSignalIgnored() {
-        struct sigaction ignore = {};
-        ignore.sa_handler = SIG_IGN;
-        sigemptyset(&ignore.sa_mask);
-        sigaction(SIGXFSZ, &ignore, &previous_);
-    }
-    ~FileSizeSignalIgnored() { sigaction(SIGXFSZ, &previous_, nullptr); }
-    FileSizeSignalIgnored(const FileSizeSignalIgnored&) = delete;
-    FileSizeSignalIgnored& operator=(const FileSizeSignalIgnored&) = delete;
-
-  private:
-    struct sigaction previous_ = {};
-};
 
 // Writes the PNG and closes the file, its data on the disk; the reason otherwise.
 bool writeAndClose(FILE* file, int width, int height, const unsigned char* rgb,
@@ -73,7 +54,7 @@ bool writeAndClose(FILE* file, int width, int height, const unsigned char* rgb,
         std::fclose(file);
         return false;
     }
-    if (std::fflush(file) != 0 || fsync(fileno(file)) != 0) {
+    if (!syncToDisk(file)) {
         error = systemError();
         std::fclose(file);
         return false;
@@ -82,22 +63,6 @@ bool writeAndClose(FILE* file, int width, int height, const unsigned char* rgb,
         error = systemError();
         return false;
     }
-    return true;
-}
-
-// Gives the file its name unless that name is taken (EEXIST), in one step.
-bool renameWithoutReplacing(const char* from, const char* to) {
-    if (renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE) == 0) {
-        return true;
-    }
-    if (errno != EINVAL && errno != ENOSYS) {
-        return false;
-    }
-    // A file system that cannot refuse a rename can refuse a hard link; the temporary name goes.
-    if (link(from, to) != 0) {
-        return false;
-    }
-    unlink(from);
     return true;
 }
 
@@ -113,11 +78,11 @@ PngFileResult nameWrittenFile(const std::string& temporaryName, const std::strin
         }
         if (errno != EEXIST) {
             const std::string error = systemError();
-            unlink(temporaryName.c_str());
+            std::remove(temporaryName.c_str());
             return failed(error);
         }
     }
-    unlink(temporaryName.c_str());
+    std::remove(temporaryName.c_str());
     return failed("every name up to " + numberedName(baseName, MOST_NUMBERED_NAMES) + " is taken");
 }
 
@@ -127,25 +92,15 @@ PngFileResult writeNewPngFile(const std::string& baseName, int width, int height
                               const unsigned char* rgbBottomRowFirst) {
     // Hidden, so that a file manager never offers the picture before it is whole.
     std::string temporaryName;
-    const int fd = createTemporaryFile(baseName, temporaryName);
-    if (fd < 0) {
+    FILE* file = createTemporaryFile(baseName, temporaryName);
+    if (file == nullptr) {
         return failed(systemError());
     }
-    FILE* file = fdopen(fd, "wb");
-    if (file == nullptr) {
-        const std::string error = systemError();
-        close(fd);
-        unlink(temporaryName.c_str());
-        return failed(error);
-    }
     std::string error;
-    bool written = false;
-    {
-        const FileSizeSignalIgnored fileSizeSignalIgnored;
-        written = writeAndClose(file, width, height, rgbBottomRowFirst, error);
-    }
+    const bool written = withFileSizeSignalIgnored(
+        [&] { return writeAndClose(file, width, height, rgbBottomRowFirst, error); });
     if (!written) {
-        unlink(temporaryName.c_str());
+        std::remove(temporaryName.c_str());
         return failed(error);
     }
     return nameWrittenFile(temporaryName, baseName);

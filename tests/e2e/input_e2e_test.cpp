@@ -20,6 +20,7 @@ constexpr int PAGE_DOWN_ENTRY = 16;
 constexpr int EXIT_ENTRY = 20;
 constexpr int WHEEL_UP = 4; // X's buttons for a wheel notch
 constexpr int WHEEL_DOWN = 5;
+constexpr int SLOW_FRAMES_TIMEOUT_MS = 10000;
 
 struct Program {
     const char* path;
@@ -133,8 +134,11 @@ TEST(InputEndToEnd, HomeAfterADragTheWheelAndTheArrowsShowsTheStartPictureWithTh
     ASSERT_GT(pixelsChanged(start, moved), 5000);
 
     x.key("Home");
+    // On a loaded machine the sanitized softpipe build can take seconds over the frames that the
+    // drag, the notch and the keys queued; a wrong view never matches, however long the wait.
     const std::vector<unsigned char> home = x.waitForPicture(
-        window, [&](const std::vector<unsigned char>& p) { return pixelsChanged(start, p) == 0; });
+        window, [&](const std::vector<unsigned char>& p) { return pixelsChanged(start, p) == 0; },
+        SLOW_FRAMES_TIMEOUT_MS);
     EXPECT_TRUE(samePicture(home, start, x.geometry(window).width));
     ASSERT_TRUE(keyEchoes(x, viewer, "i", "\nInfo\n"));
     EXPECT_EQ(viewer.outputLines().size(), STARTUP_LINES + 3) << "Home prints nothing";

@@ -45,9 +45,9 @@ std::string windowName(Display* display, Window window) {
     return result;
 }
 
-// Searches the whole tree: a window manager, such as the one of XWayland's compositor, puts each
-// top-level window into a frame of its own.
-Window findViewable(Display* display, Window parent, const std::string& name) {
+// Searches the whole tree: a window manager, such as the one of XWayland's compositor or openbox,
+// puts each top-level window into a frame of its own. A window named `other` does not count.
+Window findViewable(Display* display, Window parent, const std::string& name, Window other) {
     Window root = 0, ignored = 0;
     Window* children = nullptr;
     unsigned int count = 0;
@@ -61,13 +61,25 @@ Window findViewable(Display* display, Window parent, const std::string& name) {
             attributes.map_state != IsViewable) {
             continue;
         }
-        found = windowName(display, children[i]) == name ? children[i]
-                                                         : findViewable(display, children[i], name);
+        found = children[i] != other && windowName(display, children[i]) == name
+                    ? children[i]
+                    : findViewable(display, children[i], name, other);
     }
     if (children != nullptr) {
         XFree(children);
     }
     return found;
+}
+
+// Windows come and go while a search walks the tree (a window manager's, Wine's): one that is gone
+// before it is asked about is simply not the one looked for. Every other error is Xlib's to report.
+XErrorHandler defaultErrorHandler = nullptr;
+
+int ignoreVanishedWindows(Display* display, XErrorEvent* error) {
+    if (error->error_code == BadWindow) {
+        return 0;
+    }
+    return defaultErrorHandler(display, error);
 }
 
 } // namespace
@@ -169,6 +181,10 @@ std::vector<std::string> ViewerProcess::outputLines() {
     std::vector<std::string> lines;
     std::istringstream in(output());
     for (std::string line; std::getline(in, line);) {
+        // A Windows console ends its lines in CR LF.
+        if (!line.empty() && line.back() == '\r') {
+            line.pop_back();
+        }
         lines.push_back(line);
     }
     return lines;
@@ -214,16 +230,18 @@ XSession::XSession() : display_(XOpenDisplay(nullptr)) {
     if (display_ == nullptr) {
         throw std::runtime_error("no X display");
     }
+    XErrorHandler previous = XSetErrorHandler(ignoreVanishedWindows);
+    defaultErrorHandler = previous != ignoreVanishedWindows ? previous : defaultErrorHandler;
 }
 
 XSession::~XSession() {
     XCloseDisplay(display_);
 }
 
-Window XSession::waitForWindow(const std::string& name, int timeoutMs) {
+Window XSession::waitForWindow(const std::string& name, int timeoutMs, Window other) {
     const auto start = Clock::now();
     for (;;) {
-        if (Window w = findViewable(display_, DefaultRootWindow(display_), name)) {
+        if (Window w = findViewable(display_, DefaultRootWindow(display_), name, other)) {
             return w;
         }
         if (msSince(start) > timeoutMs) {
@@ -235,7 +253,7 @@ Window XSession::waitForWindow(const std::string& name, int timeoutMs) {
 
 bool XSession::waitForNoWindow(const std::string& name, int timeoutMs) {
     const auto start = Clock::now();
-    while (findViewable(display_, DefaultRootWindow(display_), name) != 0) {
+    while (findViewable(display_, DefaultRootWindow(display_), name, 0) != 0) {
         if (msSince(start) > timeoutMs) {
             return false;
         }
@@ -252,6 +270,45 @@ Window XSession::waitForViewer(int timeoutMs) {
         moveTo(w, g.width / 2, g.height / 2);
     }
     return w;
+}
+
+bool XSession::activate(Window window, int timeoutMs) {
+    XEvent message = {};
+    message.xclient.type = ClientMessage;
+    message.xclient.window = window;
+    message.xclient.message_type = XInternAtom(display_, "_NET_ACTIVE_WINDOW", False);
+    message.xclient.format = 32;
+    message.xclient.data.l[0] = 2; // from a pager: the window manager does not second-guess it
+    message.xclient.data.l[1] = CurrentTime;
+    XSendEvent(display_, DefaultRootWindow(display_), False,
+               SubstructureRedirectMask | SubstructureNotifyMask, &message);
+    sync();
+    const auto start = Clock::now();
+    for (;;) {
+        Window focus = 0;
+        int revert = 0;
+        XGetInputFocus(display_, &focus, &revert);
+        // The focus may sit on the window or on one inside it.
+        for (Window w = focus; w != 0 && w != DefaultRootWindow(display_);) {
+            if (w == window) {
+                return true;
+            }
+            Window root = 0, parent = 0;
+            Window* children = nullptr;
+            unsigned int count = 0;
+            if (!XQueryTree(display_, w, &root, &parent, &children, &count)) {
+                break;
+            }
+            if (children != nullptr) {
+                XFree(children);
+            }
+            w = parent;
+        }
+        if (msSince(start) > timeoutMs) {
+            return false;
+        }
+        sleepMs(10);
+    }
 }
 
 XSession::Geometry XSession::geometry(Window window) {

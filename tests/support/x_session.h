@@ -70,12 +70,17 @@ class XSession {
     XSession(const XSession&) = delete;
     XSession& operator=(const XSession&) = delete;
 
-    // The top-level window with this name once it is viewable, or 0 after the timeout.
-    Window waitForWindow(const std::string& name, int timeoutMs = 5000);
+    // The top-level window with this name once it is viewable, or 0 after the timeout; with
+    // `other`, a window of that name other than that one.
+    Window waitForWindow(const std::string& name, int timeoutMs = 5000, Window other = 0);
     // True once no window of this name is viewable, false when one still is after the timeout.
     bool waitForNoWindow(const std::string& name, int timeoutMs = 5000);
     // The viewer's window; moves the pointer into it, since the keyboard focus follows the pointer.
     Window waitForViewer(int timeoutMs = 5000);
+
+    // Asks the window manager to give the window the keyboard focus, and waits until it has it
+    // (or a window inside it). Without a window manager the focus follows the pointer instead.
+    bool activate(Window window, int timeoutMs = 3000);
 
     struct Geometry {
         int x, y, width, height;

@@ -3,7 +3,7 @@
 // wait that never looked at Xlib's own queue would then pass by luck.
 #include "support/gl_session.h"
 
-#include "core/event_wait.h"
+#include "platform/window_input_wait.h"
 
 #include <GL/glx.h>
 #include <X11/Xlib.h>

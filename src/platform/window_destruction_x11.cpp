@@ -1,4 +1,4 @@
-#include "core/x11_window.h"
+#include "platform/window_destruction.h"
 
 #include <GL/glx.h>
 #include <X11/Xlib.h>

@@ -1,6 +1,8 @@
-// What GLUT does not tell about the window, asked of the X server behind it: whether another
-// client has destroyed it. GLUT reports that only as the window being hidden, and every request
-// on the window after it raises an X error, which by default ends the program with status 1.
+// What GLUT does not tell about the window: whether another client has destroyed it. Under X11,
+// GLUT reports that only as the window being hidden, and every request on the window after it
+// raises an X error, which by default ends the program with status 1; the X server is asked
+// (window_destruction_x11.cpp). Elsewhere GLUT sees the window's end itself, and these do nothing
+// (window_destruction_none.cpp). CMakeLists.txt chooses with the window system.
 #pragma once
 
 // From now on, X errors about the window of the current GL context are taken as a sign that it

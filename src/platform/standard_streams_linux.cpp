@@ -1,4 +1,4 @@
-#include "core/standard_streams.h"
+#include "platform/standard_streams.h"
 
 #include <cerrno>
 #include <csignal>

@@ -1,4 +1,4 @@
-#include "core/event_wait.h"
+#include "platform/window_input_wait.h"
 
 #include <GL/glx.h>
 #include <X11/Xlib.h>

@@ -1,9 +1,0 @@
-// The standard streams as the viewer needs them: always open, and a console that may go away.
-#pragma once
-
-// Gives each closed standard descriptor (input, output, error) /dev/null, before anything opens
-// a descriptor of its own: the X connection would otherwise take the lowest free one, and the
-// console's lines would be written into it. Also lets a write to a console that has gone away (a
-// pipe whose reader has ended) fail instead of ending the program: the window does not depend on
-// the console.
-void prepareStandardStreams();

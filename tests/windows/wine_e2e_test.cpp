@@ -1,0 +1,433 @@
+// The Windows programs under Wine, driven by real X input on an X server with a window manager
+// (tests/windows/run_wine_tests.sh starts both): the start-up report, keys, the menu, the wheel,
+// the window's size, every catalogue entry's picture against the Linux program's, and the time
+// the paced frames and a key take.
+#include "support/png_reader.h"
+#include "support/x_session.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <dirent.h>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+constexpr const char* WINE = "/usr/bin/wine";
+constexpr int MENU_ENTRIES = 21;
+constexpr int LINES_ENTRY = 6;                // "[l]_Lineas", counted from 0
+constexpr int WINE_START_MS = 30'000;         // a first start may still be setting up the prefix
+constexpr int PAGE_DOWNS_TO_5S_PER_FRAME = 7; // from 20 ms: 50, 100, 200, 500 ms, 1, 2, 5 s
+constexpr size_t PACING_REPORTS = 4;          // the first, and three to judge the pacing by
+
+std::string windowsProgram(const char* name) {
+    const char* dir = std::getenv("VISTAL_WINDOWS_PROGRAMS");
+    return std::string(dir != nullptr ? dir : "build-windows/programs") + "/" + name + ".exe";
+}
+
+// Starts a Windows program, or the Linux one, with GLUT's options.
+struct Program {
+    std::string path;
+    std::vector<std::string> options;
+};
+
+std::vector<std::string> wineArguments(const Program& program) {
+    std::vector<std::string> arguments = {program.path};
+    arguments.insert(arguments.end(), program.options.begin(), program.options.end());
+    return arguments;
+}
+
+// Waits for the window named by the program, for its first reshape and for its first frame on
+// the screen: Wine maps the window black before the program draws into it.
+Window startedWindow(XSession& x, ViewerProcess& viewer, const std::string& reshape) {
+    const Window window = x.waitForViewer(WINE_START_MS);
+    if (window == 0 || !viewer.waitForOutput(reshape, WINE_START_MS)) {
+        return 0;
+    }
+    const auto drawn = [](const std::vector<unsigned char>& picture) {
+        return size_t(countNonBackground(picture)) < picture.size() / 3;
+    };
+    if (!drawn(x.waitForPicture(window, drawn, WINE_START_MS))) {
+        return 0;
+    }
+    return window;
+}
+
+std::vector<std::string> labels(const std::vector<std::string>& lines) {
+    std::vector<std::string> result;
+    for (const std::string& line : lines) {
+        result.push_back(line.substr(0, line.find(':')));
+    }
+    return result;
+}
+
+// User and system time of a process in milliseconds, from /proc.
+long cpuMs(int pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    const size_t afterName = text.rfind(')');
+    if (afterName == std::string::npos) {
+        return 0;
+    }
+    std::istringstream fields(text.substr(afterName + 2));
+    std::string field;
+    long utime = 0, stime = 0;
+    for (int i = 3; i <= 15 && fields >> field; ++i) {
+        utime = i == 14 ? std::stol(field) : utime;
+        stime = i == 15 ? std::stol(field) : stime;
+    }
+    return (utime + stime) * 1000 / sysconf(_SC_CLK_TCK);
+}
+
+// The wineserver of this test's prefix works for the program (its messages, its waits): its time
+// counts as the program's.
+int wineserverPid() {
+    const char* prefix = std::getenv("WINEPREFIX");
+    DIR* proc = opendir("/proc");
+    int found = 0;
+    while (dirent* entry = proc != nullptr ? readdir(proc) : nullptr) {
+        const int pid = std::atoi(entry->d_name);
+        std::ifstream comm("/proc/" + std::to_string(pid) + "/comm");
+        std::string name;
+        if (pid <= 0 || !std::getline(comm, name) || name.rfind("wineserver", 0) != 0) {
+            continue;
+        }
+        std::ifstream environ("/proc/" + std::to_string(pid) + "/environ");
+        std::string variables((std::istreambuf_iterator<char>(environ)),
+                              std::istreambuf_iterator<char>());
+        if (prefix != nullptr &&
+            variables.find(std::string("WINEPREFIX=") + prefix) != std::string::npos) {
+            found = pid;
+        }
+    }
+    if (proc != nullptr) {
+        closedir(proc);
+    }
+    return found;
+}
+
+::testing::AssertionResult keyPrintsALine(XSession& x, ViewerProcess& viewer, const char* key) {
+    const size_t from = viewer.output().size();
+    x.key(key);
+    for (int waited = 0; viewer.output().find('\n', from) == std::string::npos; waited += 20) {
+        if (waited > 5000) {
+            return ::testing::AssertionFailure() << "nothing printed after " << key << "\n"
+                                                 << viewer.transcript();
+        }
+        viewer.settle(20);
+    }
+    return ::testing::AssertionSuccess();
+}
+
+long programCpuMs(int pid, int server) {
+    return cpuMs(pid) + (server > 0 ? cpuMs(server) : 0);
+}
+
+class WineProgram : public ::testing::Test {
+  protected:
+    XSession x;
+};
+
+} // namespace
+
+// The same report as on Linux, line for line, with Mesa's GLU linked in; only the values of the
+// GL context differ (see the README's list), and the lines end as the Windows console ends them.
+TEST_F(WineProgram, StartupReportsTheCapabilitiesInOrderWithMesasGlu) {
+    ViewerProcess linuxViewer(VISTAL_PROGRAM);
+    ViewerProcess windows(WINE, wineArguments({windowsProgram("vistal"), {"-geometry", "+600+0"}}));
+    ASSERT_TRUE(linuxViewer.waitForOutput("reshape: 480x360\n"));
+    ASSERT_TRUE(windows.waitForOutput("reshape: 480x360\r\n", WINE_START_MS));
+    EXPECT_EQ(labels(windows.outputLines()), labels(linuxViewer.outputLines()));
+    EXPECT_NE(windows.output().find("\nGLU_Version:    1.3\r\n"), std::string::npos)
+        << windows.transcript();
+    const std::vector<std::string> lines = windows.outputLines();
+    const std::vector<std::string> linuxLines = linuxViewer.outputLines();
+    for (size_t i = 0; i < std::min(lines.size(), linuxLines.size()); ++i) {
+        if (lines[i].rfind("GLU_", 0) == 0 || lines[i].rfind("Vendor:", 0) == 0 ||
+            lines[i].rfind("Renderer:", 0) == 0) {
+            EXPECT_EQ(lines[i], linuxLines[i]) << "line " << i + 1;
+        }
+    }
+    const std::string out = windows.output();
+    EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), std::count(out.begin(), out.end(), '\r'));
+}
+
+TEST_F(WineProgram, KeysReportAsOnLinuxAndEscapeEndsWithStatusZero) {
+    ViewerProcess viewer(WINE, wineArguments({windowsProgram("vistal"), {}}));
+    ASSERT_NE(startedWindow(x, viewer, "reshape: 480x360\r\n"), 0u) << viewer.transcript();
+    struct KeyReport {
+        const char* key;
+        const char* report;
+    };
+    const KeyReport table[] = {
+        {"l", "Lineas"},
+        {"f", "Sin Relleno"},
+        {"p", "Ortogonal"},
+        {"a", "Antialiasing"},
+        {"t", "Transparencia"},
+        {"k", "Scissor"},
+        {"j", "Luz fija en el espacio"},
+        {"KP_Add", "Nivel de detalle: 17"},
+        {"minus", "Nivel de detalle: 16"},
+        {"c", "BezierSurface"},
+        {"Prior", "100fps"},
+        {"Next", "50fps"},
+        {"i", "Sin Info"},
+        {"i", "Info"},
+        {"r", "Gira"},
+        {"r", "No Gira"},
+    };
+    for (const KeyReport& entry : table) {
+        EXPECT_TRUE(keyEchoes(x, viewer, entry.key, "\n" + std::string(entry.report) + "\r\n"))
+            << entry.key;
+    }
+    x.key("Escape");
+    EXPECT_EQ(viewer.waitForExit(10'000), 0) << viewer.transcript();
+}
+
+TEST_F(WineProgram, RightClickMenuEntryRunsItsCommand) {
+    ViewerProcess viewer(WINE, wineArguments({windowsProgram("vistal"), {}}));
+    const Window window = startedWindow(x, viewer, "reshape: 480x360\r\n");
+    ASSERT_NE(window, 0u) << viewer.transcript();
+    const Window menu = x.openMenu(window);
+    ASSERT_NE(menu, 0u) << "no menu opened";
+    // freeglut on Windows highlights the entry under the pointer in the system's highlight
+    // colour, not in white as on X11: the click waits for the entry's margin to change colour.
+    const XSession::Geometry g = x.geometry(menu);
+    const int height = XSession::menuEntryHeight(g, MENU_ENTRIES);
+    const int middle = XSession::MENU_BORDER + height * LINES_ENTRY + height / 2;
+    const int margin = 2 * XSession::MENU_BORDER;
+    const auto same = [](const WindowRgb& a, const WindowRgb& b) {
+        return a.r == b.r && a.g == b.g && a.b == b.b;
+    };
+    WindowRgb unlit = x.pixel(menu, margin, middle);
+    for (int i = 0; i < 150 && same(unlit, {0, 0, 0}); ++i) {
+        sleepMs(20);
+        unlit = x.pixel(menu, margin, middle);
+    }
+    bool lit = false;
+    for (int step = 0; step < 300 && !lit; ++step) {
+        x.moveTo(menu, g.width / 2 + step % 2, middle);
+        sleepMs(10);
+        const WindowRgb now = x.pixel(menu, margin, middle);
+        lit = !same(now, unlit) && !same(now, {0, 0, 0});
+    }
+    ASSERT_TRUE(lit) << "the entry under the pointer was never highlighted";
+    x.click(1);
+    EXPECT_TRUE(viewer.waitForOutput("\nLineas\r\n")) << viewer.transcript();
+}
+
+// Two notches down shrink the teapot; two up give back the very same picture.
+TEST_F(WineProgram, WheelNotchesZoomBothWays) {
+    ViewerProcess viewer(WINE, wineArguments({windowsProgram("vistal"), {}}));
+    const Window window = startedWindow(x, viewer, "reshape: 480x360\r\n");
+    ASSERT_NE(window, 0u) << viewer.transcript();
+    const std::vector<unsigned char> start = x.waitForStillPicture(window);
+    x.click(5);
+    x.click(5);
+    const std::vector<unsigned char> out = x.waitForPicture(
+        window, [&](const auto& p) { return countNonBackground(p) < countNonBackground(start); });
+    const double shrunk = double(countNonBackground(out)) / countNonBackground(start);
+    // Two notches of e^(1/4) each: the teapot's area by about e^-1.
+    EXPECT_NEAR(shrunk, std::exp(-1.0), 0.08);
+    x.click(4);
+    x.click(4);
+    EXPECT_TRUE(samePicture(x.waitForPicture(window, [&](const auto& p) { return p == start; }),
+                            start, x.geometry(window).width));
+}
+
+TEST_F(WineProgram, GeometryOptionAndF11AndBack) {
+    ViewerProcess viewer(
+        WINE, wineArguments({windowsProgram("vistal_colormat"), {"-geometry", "640x480"}}));
+    ASSERT_NE(startedWindow(x, viewer, "reshape: 640x480\r\n"), 0u) << viewer.transcript();
+    EXPECT_TRUE(keyEchoes(x, viewer, "F11", "\nreshape: 1280x1024\r\n"));
+    EXPECT_TRUE(keyEchoes(x, viewer, "F11", "\nreshape: 640x480\r\n"));
+}
+
+// Ctrl+S writes the window into a PNG file in the current folder through the Windows file calls
+// (created by the call alone, on the disk, renamed without replacing), and a second save in the
+// same second takes the next number; no temporary file stays behind.
+TEST_F(WineProgram, CtrlSSavesTheWindowAsShownAndASecondSaveANewFile) {
+    std::string directory = std::filesystem::temp_directory_path() / "vistal-wine-XXXXXX";
+    ASSERT_NE(mkdtemp(directory.data()), nullptr);
+    ViewerProcess viewer("/bin/sh", {"-c", "cd \"$0\" && exec \"$1\" \"$2\"", directory, WINE,
+                                     windowsProgram("vistal")});
+    const Window window = startedWindow(x, viewer, "reshape: 480x360\r\n");
+    ASSERT_NE(window, 0u) << viewer.transcript();
+    const std::vector<unsigned char> shown = x.waitForStillPicture(window);
+    x.key("s", {"Control_L"});
+    x.key("s", {"Control_L"});
+    ASSERT_TRUE(keyEchoes(x, viewer, "l", "\nLineas\r\n"));
+    std::vector<std::string> names;
+    for (const std::string& line : viewer.outputLines()) {
+        if (line.rfind("Imagen: ", 0) == 0) {
+            names.push_back(line.substr(std::string("Imagen: ").size()));
+        }
+    }
+    ASSERT_EQ(names.size(), 2u) << viewer.transcript();
+    EXPECT_EQ(names[0].rfind("vistal-Teapot-", 0), 0u) << names[0];
+    const PngPicture saved = readPng(directory + "/" + names[0]);
+    ASSERT_TRUE(saved.read) << saved.error;
+    ASSERT_EQ(saved.width, 480);
+    EXPECT_TRUE(samePicture(saved.rgb, shown, saved.width));
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(filesIn(directory), names) << "no temporary file is left";
+    x.key("Escape");
+    viewer.waitForExit(10'000);
+    std::filesystem::remove_all(directory);
+}
+
+// Every catalogue entry, faces and then lines, against the Linux program's picture of the same
+// state on the same llvmpipe. Wine's context has a 24-bit depth buffer where GLX has 32 bits, and
+// the polygon offset of the lines and the depth test of nearly coincident surfaces may resolve a
+// few pixels along edges differently: up to 0.5 % of the window may differ. (Here none does.)
+// Anything larger is a different picture: flat against smooth shading changes 10 to 30 %.
+struct Edition {
+    const char* linuxProgram;
+    const char* windowsName;
+    int entries;
+};
+
+class WinePictures : public ::testing::TestWithParam<Edition> {};
+
+constexpr double PIXEL_SHARE_TOLERANCE = 0.005;
+
+TEST_P(WinePictures, EveryEntryLooksAsOnLinux) {
+    const Edition& edition = GetParam();
+    XSession x;
+    ViewerProcess linuxViewer(edition.linuxProgram, {"-geometry", "+0+0"});
+    const Window linuxWindow = startedWindow(x, linuxViewer, "reshape: 480x360\n");
+    ASSERT_NE(linuxWindow, 0u) << linuxViewer.transcript();
+    ViewerProcess windows(
+        WINE, wineArguments({windowsProgram(edition.windowsName), {"-geometry", "+600+0"}}));
+    ASSERT_TRUE(windows.waitForOutput("reshape: 480x360\r\n", WINE_START_MS));
+    const Window windowsWindow = x.waitForWindow("Objetos en Glut", WINE_START_MS, linuxWindow);
+    ASSERT_NE(windowsWindow, 0u) << windows.transcript();
+    const int pixels = 480 * 360;
+
+    // Each key prints a line (an entry's name, Lineas, Sin Lineas): once it is out, the key has
+    // been handled.
+    auto both = [&](const char* key) {
+        for (auto [window, viewer] :
+             {std::pair{linuxWindow, &linuxViewer}, std::pair{windowsWindow, &windows}}) {
+            x.moveTo(window, 240, 180);
+            EXPECT_TRUE(x.activate(window));
+            EXPECT_TRUE(keyPrintsALine(x, *viewer, key));
+        }
+    };
+    int largest = 0;
+    std::string largestAt = "nowhere";
+    auto compare = [&](const std::string& what) {
+        const std::vector<unsigned char> expected = x.waitForStillPicture(linuxWindow);
+        const std::vector<unsigned char> actual = x.waitForStillPicture(windowsWindow);
+        EXPECT_GT(countNonBackground(expected), 0) << what << ": the Linux window shows nothing";
+        const int differing = pixelsChanged(actual, expected);
+        EXPECT_LE(differing, int(pixels * PIXEL_SHARE_TOLERANCE))
+            << what << ": " << differing << " pixels differ";
+        if (differing > largest) {
+            largest = differing;
+            largestAt = what;
+        }
+    };
+    // At 5 s per frame the animated entries hold still while both are looked at.
+    for (int i = 0; i < PAGE_DOWNS_TO_5S_PER_FRAME; ++i) {
+        both("Next");
+    }
+    for (int entry = 0; entry < edition.entries; ++entry) {
+        const std::string name = "entry " + std::to_string(entry);
+        compare(name + ", faces");
+        both("l");
+        compare(name + ", faces and lines");
+        both("l");
+        both("c");
+    }
+    std::cout << "Largest difference: " << largest << " pixels, at " << largestAt << "\n";
+}
+
+INSTANTIATE_TEST_SUITE_P(Editions, WinePictures,
+                         ::testing::Values(Edition{VISTAL_PROGRAM, "vistal", 13},
+                                           Edition{VISTAL_COLORMAT_PROGRAM, "vistal_colormat", 12}),
+                         [](const ::testing::TestParamInfo<Edition>& info) {
+                             return std::string(info.param.windowsName);
+                         });
+
+// The paced frames keep their interval; at 5 s per frame the spin costs almost nothing, and a
+// key waits for no frame.
+TEST_F(WineProgram, PacingIdleCostAndKeyLatency) {
+    ViewerProcess viewer(WINE, wineArguments({windowsProgram("vistal"), {}}));
+    ASSERT_NE(startedWindow(x, viewer, "reshape: 480x360\r\n"), 0u) << viewer.transcript();
+    const int server = wineserverPid();
+    ASSERT_TRUE(keyEchoes(x, viewer, "r", "\nGira\r\n"));
+    // The first frames of the spin are slower while llvmpipe compiles what they draw, more so on
+    // few processors, so the first report is left out. A busy machine can only make a frame late,
+    // never early: no report may be short of 20 ms, and one of the later ones must be within
+    // 0.1 ms of it.
+    const long pacedCpuBefore = programCpuMs(viewer.pid(), server);
+    const auto pacedStart = std::chrono::steady_clock::now();
+    std::vector<double> reports;
+    for (size_t searchFrom = 0, waitedMs = 0; reports.size() < PACING_REPORTS;) {
+        ASSERT_LT(waitedMs, 15'000u) << "fewer than " << PACING_REPORTS << " reports\n"
+                                     << viewer.transcript();
+        const std::string out = viewer.output();
+        const size_t at = out.find("<ms/frame>= ", searchFrom);
+        const size_t end = at == std::string::npos ? at : out.find("\r\n", at);
+        if (end == std::string::npos) {
+            viewer.settle(20);
+            waitedMs += 20;
+            continue;
+        }
+        reports.push_back(std::stod(out.substr(at + 12, end - at - 12)));
+        searchFrom = end;
+    }
+    const long pacedCpu = programCpuMs(viewer.pid(), server) - pacedCpuBefore;
+    const auto pacedMs = std::chrono::duration_cast<std::chrono::milliseconds>(
+                             std::chrono::steady_clock::now() - pacedStart)
+                             .count();
+    const double msPerFrame = *std::min_element(reports.begin() + 1, reports.end());
+    EXPECT_NEAR(msPerFrame, 20.0, 0.1) << "the reports: " << ::testing::PrintToString(reports);
+    EXPECT_GE(*std::min_element(reports.begin(), reports.end()), 20.0 - 0.1)
+        << "the reports: " << ::testing::PrintToString(reports);
+
+    for (int i = 0; i < PAGE_DOWNS_TO_5S_PER_FRAME; ++i) {
+        x.key("Next");
+    }
+    ASSERT_TRUE(viewer.waitForOutput("\n5s/frame)\r\n")) << viewer.transcript();
+    sleepMs(1000);
+    const long cpuBefore = programCpuMs(viewer.pid(), server);
+    const int measureMs = 10'000;
+    viewer.settle(measureMs);
+    const long cpuUsed = programCpuMs(viewer.pid(), server) - cpuBefore;
+    EXPECT_LT(double(cpuUsed) / measureMs, 0.05) << cpuUsed << " ms of processor time in 10 s";
+
+    std::vector<int> latencies;
+    for (const char* report : {"Sin Info", "Info", "Sin Info", "Info", "Sin Info"}) {
+        const size_t from = viewer.output().size();
+        const auto start = std::chrono::steady_clock::now();
+        x.pressKeys({"i"});
+        x.releaseKeys({"i"});
+        while (viewer.output().find(std::string(report) + "\r\n", from) == std::string::npos &&
+               std::chrono::steady_clock::now() - start < std::chrono::seconds(5)) {
+            viewer.settle(1);
+        }
+        latencies.push_back(int(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                    std::chrono::steady_clock::now() - start)
+                                    .count()));
+    }
+    std::sort(latencies.begin(), latencies.end());
+    EXPECT_LT(latencies[latencies.size() / 2], 50) << "median of " << latencies.size() << " keys";
+    std::cout << "Paced at 20 ms, spinning: " << ::testing::PrintToString(reports) << " ms/frame, "
+              << pacedCpu * 1000 / pacedMs
+              << " ms of processor time per s; at 5 s/frame: " << cpuUsed / 10.0
+              << " ms per s; a key at 5 s/frame: " << latencies[latencies.size() / 2]
+              << " ms (median)" << (server > 0 ? "; wineserver included\n" : "\n");
+}
