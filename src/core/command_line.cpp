@@ -27,6 +27,7 @@ const KeyLine LETTER_KEY_LINES[] = {
     {"j", "light fixed to the camera or in space"},
     {"r", "automatic spin"},
     {"h", "the state drawn over the object"},
+    {"g", "the OpenGL calls of the frame, as C"},
     {"i", "console reports on and off"},
 };
 

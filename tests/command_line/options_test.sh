@@ -27,6 +27,7 @@ for program in "$@"; do
             grep -qF -- "$text" "$scratch/out" || fail "$name $option does not mention $text"
         done
     done
+    grep -q '^  g  ' "$scratch/out" || fail "$name --help lists no g key"
     # The colour key is the colour-material edition's alone.
     if [ "$name" = vistal_colormat ]; then
         grep -q '^  m  ' "$scratch/out" || fail "$name --help lists no m key"
