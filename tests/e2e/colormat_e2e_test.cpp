@@ -8,13 +8,6 @@ namespace {
 constexpr int MENU_ENTRIES = 22;
 constexpr int MATERIAL_SWITCH_ENTRY = 9; // counted from 0
 
-// The reshape line comes before the first frame: the background shows in the corner once it is
-// drawn, the teapot at the centre.
-bool isFirstFrame(const std::vector<unsigned char>& picture, int width) {
-    return isBackground(pixelOf(picture, width, 5, 5)) &&
-           !isBackground(pixelOf(picture, width, width / 2, 180));
-}
-
 } // namespace
 
 TEST(ColormatEndToEnd, MenuEntrySwitchesBetweenColourAndMaterial) {
@@ -23,9 +16,8 @@ TEST(ColormatEndToEnd, MenuEntrySwitchesBetweenColourAndMaterial) {
     const Window window = startViewer(x, viewer);
     ASSERT_NE(window, 0u) << viewer.transcript();
     const int width = x.geometry(window).width;
-    const std::vector<unsigned char> materialLook = x.waitForPicture(
-        window, [&](const std::vector<unsigned char>& p) { return isFirstFrame(p, width); });
-    ASSERT_TRUE(isFirstFrame(materialLook, width)) << viewer.transcript();
+    const std::vector<unsigned char> materialLook = x.waitForFirstFrame(window);
+    ASSERT_TRUE(isDrawnFrame(materialLook)) << viewer.transcript();
 
     ASSERT_TRUE(x.chooseMenuEntry(window, MATERIAL_SWITCH_ENTRY, MENU_ENTRIES));
     ASSERT_TRUE(viewer.waitForOutput("\nColor\n"));

@@ -78,8 +78,8 @@ TEST(InputEndToEnd, LeftDragOrbitsAndShiftDragZoomsWithoutAWord) {
     ViewerProcess viewer(VISTAL_PROGRAM);
     const Window window = startViewer(x, viewer);
     ASSERT_NE(window, 0u) << viewer.transcript();
-    const std::vector<unsigned char> start = x.waitForPicture(
-        window, [](const std::vector<unsigned char>& p) { return countNonBackground(p) > 0; });
+    const std::vector<unsigned char> start = x.waitForFirstFrame(window);
+    ASSERT_TRUE(isDrawnFrame(start)) << viewer.transcript();
     ASSERT_GT(countNonBackground(start), 10000) << "the teapot is drawn";
 
     // 20 px down and 60 px right: the camera rises 40 degrees and the teapot turns 22.5.
@@ -114,8 +114,8 @@ TEST(InputEndToEnd, HomeAfterADragTheWheelAndTheArrowsShowsTheStartPictureWithTh
     ViewerProcess viewer(VISTAL_PROGRAM);
     const Window window = startViewer(x, viewer);
     ASSERT_NE(window, 0u) << viewer.transcript();
-    const std::vector<unsigned char> faces = x.waitForPicture(
-        window, [](const std::vector<unsigned char>& p) { return countNonBackground(p) > 10000; });
+    const std::vector<unsigned char> faces = x.waitForFirstFrame(window);
+    ASSERT_TRUE(isDrawnFrame(faces)) << viewer.transcript();
     ASSERT_TRUE(keyEchoes(x, viewer, "l", "\nLineas\n"));
     x.waitForPicture(
         window, [&](const std::vector<unsigned char>& p) { return pixelsChanged(faces, p) > 500; });
@@ -270,11 +270,7 @@ TEST(InputEndToEnd, TheWheelStopsAtTheLimitsOfTheZoomAndTheViewComesBack) {
         ViewerProcess viewer(program.path);
         const Window window = startViewer(x, viewer);
         ASSERT_NE(window, 0u) << viewer.transcript();
-        // The first frame: the background in the corner (the window is black before it).
-        const int startArea =
-            countNonBackground(x.waitForPicture(window, [](const std::vector<unsigned char>& p) {
-                return isBackground(pixelOf(p, 480, 5, 5));
-            }));
+        const int startArea = countNonBackground(x.waitForFirstFrame(window));
         ASSERT_GT(startArea, 10000);
         ASSERT_LT(startArea, 480 * 360 / 2);
         turnWheel(x, WHEEL_UP, 400);

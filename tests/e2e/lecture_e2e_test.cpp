@@ -30,12 +30,6 @@ int drawnWidth(const Picture& picture, int width) {
     return last < first ? 0 : last - first + 1;
 }
 
-// The first frame is on the window: the background in the corner (a window not drawn yet is
-// black) and something else besides.
-bool firstFrameShown(const Picture& picture) {
-    return isBackground(pixelOf(picture, 480, 0, 0)) && drawnWidth(picture, 480) > 0;
-}
-
 // Pixels that differ between two pictures of a window this wide, counted in the rows from `y0`
 // (inclusive, from the top) to `y1` (exclusive).
 int changedInRows(const Picture& a, const Picture& b, int width, int y0, int y1) {
@@ -72,7 +66,8 @@ TEST(LectureEndToEnd, HShowsTheOverlayAlongTheTopAndBottomEdgesAndTakesItAwayAga
         ViewerProcess viewer(program);
         const Window window = startViewer(x, viewer, "reshape: 480x360\n");
         ASSERT_NE(window, 0u);
-        const Picture start = x.waitForPicture(window, firstFrameShown);
+        const Picture start = x.waitForFirstFrame(window);
+        ASSERT_TRUE(isDrawnFrame(start)) << viewer.transcript();
         x.key("h");
         ASSERT_TRUE(viewer.waitForOutput("\nAyuda\n"));
         const Picture shown = x.waitForPicture(
@@ -100,7 +95,8 @@ TEST(LectureEndToEnd, GShowsTheCallsInTheRightPartAndTakesThemAwayAgain) {
         ViewerProcess viewer(program);
         const Window window = startViewer(x, viewer, "reshape: 480x360\n");
         ASSERT_NE(window, 0u);
-        const Picture start = x.waitForPicture(window, firstFrameShown);
+        const Picture start = x.waitForFirstFrame(window);
+        ASSERT_TRUE(isDrawnFrame(start)) << viewer.transcript();
         x.key("g");
         ASSERT_TRUE(viewer.waitForOutput("\nLlamadas\n"));
         const Picture shown = x.waitForPicture(
@@ -125,7 +121,8 @@ TEST(LectureEndToEnd, AWheelNotchUpAndDownScaleTheTeapotByEToTheQuarterAndBack) 
     ViewerProcess viewer(VISTAL_PROGRAM);
     const Window window = startViewer(x, viewer, "reshape: 480x360\n");
     ASSERT_NE(window, 0u);
-    const Picture start = x.waitForPicture(window, firstFrameShown);
+    const Picture start = x.waitForFirstFrame(window);
+    ASSERT_TRUE(isDrawnFrame(start)) << viewer.transcript();
     const int width = drawnWidth(start, 480);
     ASSERT_GT(width, 200) << "the teapot at its start size";
 

@@ -447,6 +447,10 @@ XSession::waitForPicture(Window window,
     return picture;
 }
 
+std::vector<unsigned char> XSession::waitForFirstFrame(Window window, int timeoutMs) {
+    return waitForPicture(window, isDrawnFrame, timeoutMs);
+}
+
 bool XSession::standsStill(Window window, int forMs, int timeoutMs) {
     const auto start = Clock::now();
     std::vector<unsigned char> picture = snapshot(window);
@@ -658,4 +662,9 @@ int countNonBackground(const std::vector<unsigned char>& snapshot) {
         count += isBackground({snapshot[i], snapshot[i + 1], snapshot[i + 2]}) ? 0 : 1;
     }
     return count;
+}
+
+bool isDrawnFrame(const std::vector<unsigned char>& snapshot) {
+    return snapshot.size() >= 3 && isBackground({snapshot[0], snapshot[1], snapshot[2]}) &&
+           countNonBackground(snapshot) > 0;
 }

@@ -112,6 +112,8 @@ class XSession {
     waitForPicture(Window window,
                    const std::function<bool(const std::vector<unsigned char>&)>& done,
                    int timeoutMs = 3000);
+    // Takes snapshots until the first frame shows (isDrawnFrame); returns the last.
+    std::vector<unsigned char> waitForFirstFrame(Window window, int timeoutMs = 3000);
     // Takes snapshots until two in a row are alike, once nothing more is being drawn.
     std::vector<unsigned char> waitForStillPicture(Window window, int timeoutMs = 3000);
     // True once the picture has stayed the same for `forMs`, false when it kept changing until the
@@ -181,5 +183,8 @@ WindowRgb pixelOf(const std::vector<unsigned char>& snapshot, int width, int x, 
 constexpr WindowRgb BACKGROUND_RGB = {230, 230, 230};
 bool isBackground(const WindowRgb& c);
 int countNonBackground(const std::vector<unsigned char>& snapshot);
+// A frame is on the window: the background in the top-left corner and something else besides. A
+// window not drawn yet is black, which counts as drawn to countNonBackground.
+bool isDrawnFrame(const std::vector<unsigned char>& snapshot);
 
 void sleepMs(int ms);
