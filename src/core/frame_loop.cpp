@@ -116,15 +116,19 @@ bool windowDrawable() {
 // overlay is to look different there, the frame covers the whole window, the object under the
 // panels included; it says so, for the scissor test to come back on after the swap.
 bool drawFrame() {
-    const bool wholeWindow = glIsEnabled(GL_SCISSOR_TEST) == GL_TRUE && overlaysChangedSinceShown();
+    const bool overlaysChange = layOutOverlays();
+    const bool wholeWindow = glIsEnabled(GL_SCISSOR_TEST) == GL_TRUE && overlaysChange;
     if (wholeWindow) {
         glDisable(GL_SCISSOR_TEST);
     }
+    prepareOverlays();
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     showObject(0);
     if (viewer.showOverlay) {
-        // The overlay repeats the console's last line: the errors of this frame are named first.
+        // The overlay repeats the console's last line, and was laid out before the object was
+        // drawn: a line naming this frame's errors shows in the next frame, which it asks for.
         drainGlErrorsIfReported();
+        redrawOverlaysIfStale();
     }
     drawOverlays();
     return wholeWindow;

@@ -72,8 +72,8 @@ void linePass(GLUquadric* quadric, const FingerPose& pose) {
 
 } // namespace
 
-FingerPose fingerPoseDrawnLast() {
-    return fingerPose(fingerPhase - phaseStep());
+FingerPose fingerPoseToDraw() {
+    return fingerPose(fingerPhase);
 }
 
 void resetFingerPhase() {
@@ -112,7 +112,7 @@ void drawFinger() {
     GLUquadric* quadric = gluNewQuadric();
     glScalef(FINGER_OBJECT_SCALE, FINGER_OBJECT_SCALE, FINGER_OBJECT_SCALE);
     glRotated(FINGER_TURN_DEG, 0.0, 1.0, 0.0);
-    const FingerPose pose = fingerPose(fingerPhase);
+    const FingerPose pose = fingerPoseToDraw();
     fingerPhase += phaseStep();
     if (quadric != nullptr) {
         if (viewer.filledFaces) {

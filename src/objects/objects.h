@@ -45,8 +45,8 @@ struct FingerPose {
     double second[3];
 };
 FingerPose fingerPose(double phase);
-// The pose of the finger's latest draw, whose phase step has since been taken.
-FingerPose fingerPoseDrawnLast();
+// The pose that the finger's next draw shows.
+FingerPose fingerPoseToDraw();
 void drawFinger();
 void drawPhalanges(GLUquadric* quadric, const double jointAngles[3]);
 

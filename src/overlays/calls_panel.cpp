@@ -96,7 +96,7 @@ OverlayLayout layOutCallsPanel(const std::vector<std::string>& lines, int window
             shown.back() = CALLS_CUT_MARK;
         }
     }
-    OverlayLayout layout{place.size, {}, {}, false};
+    OverlayLayout layout{place.size, {}, {}, false, {}};
     placeLines(layout, shown, float(place.left), place.room.top);
     return keptInside(layout, windowWidth, windowHeight);
 }
@@ -108,6 +108,5 @@ OverlayLayout callsPanelLayout() {
 }
 
 void drawCallsPanel() {
-    static StrokeTextCache strokes;
-    drawOverlayPanel(callsPanelLayout(), strokes);
+    drawOverlayPanels(callsPanelLayout());
 }

@@ -307,7 +307,7 @@ void fingers(CallLines& c, const FingerPose& pose) {
 }
 
 void finger(CallLines& c) {
-    const FingerPose pose = fingerPoseDrawnLast();
+    const FingerPose pose = fingerPoseToDraw();
     c.push_back("GLUquadric* quadric = " + call("gluNewQuadric"));
     c.push_back(call("glScalef", FINGER_OBJECT_SCALE, FINGER_OBJECT_SCALE, FINGER_OBJECT_SCALE));
     c.push_back(call("glRotated", FINGER_TURN_DEG, 0, 1, 0));

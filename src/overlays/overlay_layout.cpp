@@ -40,10 +40,15 @@ float rowWidth(const Row& row, TextSize size) {
 
 // Each row of text has a panel of its own, as wide as the row: the panels cover the rows and
 // not the object beside the short ones, and every window pixel blended costs processor time in
-// every frame. The panels of rows a line apart meet; the first and the last of a block reach a
+// every frame. The panels of two rows meet halfway between the lowest that the upper row's
+// strokes reach and the highest that the lower row's do, rounded to a pixel edge: the rows of
+// pixels that either row's strokes may ink lie on its own side, so every panel holds all of its
+// text, and its picture depends on nothing else. The first and the last panel of a block reach a
 // padding further, to the block's edge.
-float panelBelowBaseline(TextSize size) {
-    return descent(size) + (lineHeight(size) - ascent(size) - descent(size)) / 2.0f;
+int edgeBetweenRows(float upperBaseline, float lowerBaseline, TextSize size) {
+    const float upperInk = upperBaseline - descent(size) - strokeThickness(size) / 2.0f;
+    const float lowerInk = lowerBaseline + ascent(size) + strokeThickness(size) / 2.0f;
+    return int(std::round((upperInk + lowerInk) / 2.0f));
 }
 
 float blockHeight(size_t rows, TextSize size) {
@@ -59,17 +64,21 @@ void placeBlock(OverlayLayout& layout, const std::vector<Row>& rows, float left,
     const float pad = padding(size);
     const float gap = ITEM_GAP_PER_CAP * size.capHeight;
     float baseline = std::round(top - pad - ascent(size));
+    int panelTop = int(std::ceil(top));
     for (size_t i = 0; i < rows.size(); ++i) {
         float x = left + pad;
         for (const std::string& line : rows[i]) {
             layout.lines.push_back({line, std::round(x), baseline});
             x += textWidth(line, size) + gap;
         }
-        const float below = i + 1 == rows.size() ? descent(size) + pad : panelBelowBaseline(size);
-        const float above = i == 0 ? top - baseline : lineHeight(size) - panelBelowBaseline(size);
-        layout.panels.push_back({int(std::floor(left)), int(std::floor(baseline - below)),
+        const int bottom = i + 1 == rows.size()
+                               ? int(std::floor(baseline - descent(size) - pad))
+                               : edgeBetweenRows(baseline, baseline - lineHeight(size), size);
+        layout.panels.push_back({int(std::floor(left)), bottom,
                                  int(std::ceil(left + 2.0f * pad + rowWidth(rows[i], size))),
-                                 int(std::ceil(baseline + above))});
+                                 panelTop});
+        panelTop = bottom;
+        layout.panelLinesEnd.push_back(layout.lines.size());
         baseline -= lineHeight(size);
     }
 }
@@ -85,7 +94,7 @@ std::vector<Row> oneLinePerRow(const std::vector<std::string>& lines) {
 
 // The list: the state lines, half a line of space, the key lines, from the top-left corner down.
 OverlayLayout listLayout(const OverlayText& text, int windowHeight, TextSize size) {
-    OverlayLayout layout{size, {}, {}, true};
+    OverlayLayout layout{size, {}, {}, true, {}};
     const float top = float(windowHeight);
     placeBlock(layout, oneLinePerRow(text.stateLines), 0.0f, top);
     const float keysTop = top - blockHeight(text.stateLines.size(), size) - lineHeight(size) / 2.0f;
@@ -127,7 +136,7 @@ struct CompactLayout {
 // the bottom edge.
 CompactLayout compactLayout(const OverlayText& text, int windowWidth, int windowHeight,
                             TextSize size) {
-    CompactLayout compact{{size, {}, {}, false}, true};
+    CompactLayout compact{{size, {}, {}, false, {}}, true};
     const float widthForRows = float(windowWidth) - 2.0f * padding(size);
     const std::vector<Row> rows = flowIntoRows(text.stateLines, widthForRows, size);
     const auto half = rows.begin() + std::ptrdiff_t((rows.size() + 1) / 2);
@@ -155,6 +164,18 @@ float linesHeight(size_t lines, TextSize size) {
 void placeLines(OverlayLayout& layout, const std::vector<std::string>& lines, float left,
                 float top) {
     placeBlock(layout, oneLinePerRow(lines), left, top);
+}
+
+std::vector<Panel> panelsOf(const OverlayLayout& layout) {
+    std::vector<Panel> panels;
+    size_t first = 0;
+    for (size_t i = 0; i < layout.panels.size(); ++i) {
+        const auto begin = layout.lines.begin() + std::ptrdiff_t(first);
+        const auto end = layout.lines.begin() + std::ptrdiff_t(layout.panelLinesEnd[i]);
+        panels.push_back({layout.panels[i], layout.size, {begin, end}});
+        first = layout.panelLinesEnd[i];
+    }
+    return panels;
 }
 
 OverlayLayout keptInside(OverlayLayout layout, int windowWidth, int windowHeight) {

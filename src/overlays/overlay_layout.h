@@ -22,8 +22,21 @@ struct OverlayLayout {
     std::vector<OverlayBox> panels; // the translucent panels behind the text
     std::vector<PlacedText> lines;  // the state lines in their order, then the key lines
     bool showsKeys;
+    // A panel's lines follow those of the panel before it; here, one past the last of each.
+    std::vector<size_t> panelLinesEnd;
     bool operator==(const OverlayLayout&) const = default;
 };
+
+// One panel with the lines on it: what a part of the window shows of an overlay.
+struct Panel {
+    OverlayBox box;
+    TextSize size;
+    std::vector<PlacedText> lines;
+    bool operator==(const Panel&) const = default;
+};
+
+// The layout's panels, each with its lines.
+std::vector<Panel> panelsOf(const OverlayLayout& layout);
 
 OverlayLayout layOutOverlay(const OverlayText& text, int windowWidth, int windowHeight);
 

@@ -2,8 +2,10 @@
 
 #include "core/viewer_state.h"
 #include "overlays/calls_panel.h"
+#include "overlays/calls_text.h"
 #include "overlays/overlay.h"
-#include "overlays/stroke_text.h"
+#include "overlays/panel_texture.h"
+#include "overlays/panels.h"
 
 #include <GL/freeglut.h>
 #include <optional>
@@ -15,8 +17,8 @@ struct ShownOverlays {
     bool operator==(const ShownOverlays&) const = default;
 };
 
-ShownOverlays shown;
-StrokeTextCache stateStrokes, callsStrokes;
+ShownOverlays shown, laidOut;
+PanelsToShow shownPanels;
 
 ShownOverlays overlaysToShow() {
     ShownOverlays next;
@@ -24,22 +26,45 @@ ShownOverlays overlaysToShow() {
         next.state = overlayLayout();
     }
     if (viewer.showCalls) {
-        next.calls = callsPanelLayout();
+        // Beside the state overlay's panels as laid out just now.
+        const std::vector<OverlayBox> beside =
+            next.state ? next.state->panels : std::vector<OverlayBox>{};
+        next.calls =
+            layOutCallsPanel(callsPanelLines(), viewer.windowWidth, viewer.windowHeight, beside);
     }
     return next;
 }
 
+std::vector<Panel> everyPanelOf(const ShownOverlays& overlays) {
+    std::vector<Panel> panels;
+    for (const std::optional<OverlayLayout>& layout : {overlays.state, overlays.calls}) {
+        if (layout) {
+            const std::vector<Panel> own = panelsOf(*layout);
+            panels.insert(panels.end(), own.begin(), own.end());
+        }
+    }
+    return panels;
+}
+
 } // namespace
 
+bool layOutOverlays() {
+    laidOut = overlaysToShow();
+    return laidOut != shown;
+}
+
+void prepareOverlays() {
+    shown = laidOut;
+    shownPanels = updatePanelTexture(everyPanelOf(shown));
+}
+
 void drawOverlays() {
-    ShownOverlays next = overlaysToShow();
-    if (next.state) {
-        drawOverlayPanel(*next.state, stateStrokes);
+    drawPanelTexture(shownPanels.fromTexture);
+    if (!shownPanels.afresh.empty()) {
+        beginPanels();
+        drawPanels(shownPanels.afresh, PanelWriting::Blended);
+        endPanels();
     }
-    if (next.calls) {
-        drawOverlayPanel(*next.calls, callsStrokes);
-    }
-    shown = std::move(next);
 }
 
 bool overlaysChangedSinceShown() {

@@ -14,13 +14,15 @@ constexpr float FONT_CAP_HEIGHT = 100.0f;
 constexpr float FONT_ASCENT = 119.05f;
 constexpr float FONT_DESCENT = 33.33f;
 
-// Capitals of 2.5 % of the window's height read from the back of a lecture hall; a little more
-// keeps them there after rounding to whole pixels. Never smaller than the 9-pixel capitals of the
-// bitmap font that a window of the default size used to get.
-constexpr float CAP_HEIGHT_PER_WINDOW_HEIGHT = 0.027f;
+// Capitals of 2.5 % of the window's height read from the back of a lecture hall; the strokes'
+// thickness keeps them there on the pixel grid. No larger: every panel pixel is blended in every
+// frame. Never smaller than the 9-pixel capitals of the bitmap font that a window of the default
+// size used to get.
+constexpr float CAP_HEIGHT_PER_WINDOW_HEIGHT = 0.025f;
 constexpr float MIN_CAP_HEIGHT = 9.0f;
 
-constexpr float LINE_HEIGHT_PER_CAP = 1.6f;
+// Between the strokes of two lines one under the other, so that no row of pixels holds both.
+constexpr float LINE_GAP_PX = 0.5f;
 // Strokes a ninth of a capital thick, about as bold as a book's type, in whole pixels so that
 // every stroke of a line is as thick as the others, and never under one pixel.
 constexpr float CAPS_PER_STROKE = 9.0f;
@@ -172,8 +174,10 @@ TextSize shrunk(TextSize size, float factor) {
     return {size.capHeight * factor};
 }
 
+// Lines as close as their strokes let them be: thick strokes reach half their thickness past the
+// letters' outline, above and below.
 float lineHeight(TextSize size) {
-    return LINE_HEIGHT_PER_CAP * size.capHeight;
+    return ascent(size) + descent(size) + strokeThickness(size) + LINE_GAP_PX;
 }
 
 float ascent(TextSize size) {
@@ -193,32 +197,14 @@ float textWidth(const std::string& text, TextSize size) {
 }
 
 // glutStrokeCharacter sends every stroke as a glBegin/glEnd line strip and moves the matrix on
-// after every letter: a panel of text drawn so is hundreds of small draws, and every frame they
-// would cost as much processor time as the object under them. So the strokes are read from GLUT
-// once, laid out into one array of segments as the text or its size changes, and drawn with one
-// vertex array call. The objects keep to immediate mode, where every call can be read in the
-// code; the text is only the overlay's picture of the state.
-void drawStrokeText(StrokeTextCache& cache, const std::vector<PlacedText>& lines, TextSize size) {
-    if (size != cache.size) {
-        cache.lines.clear();
-        cache.size = size;
-    }
-    bool changed = cache.lines.size() != lines.size();
-    cache.lines.resize(lines.size());
-    for (size_t i = 0; i < lines.size(); ++i) {
-        StrokeTextCache::Line& cached = cache.lines[i];
-        if (cached.text != lines[i]) {
-            cached.text = lines[i];
-            cached.segments.clear();
-            appendLine(cached.segments, lines[i], size);
-            changed = true;
-        }
-    }
-    if (changed) {
-        cache.segments.clear();
-        for (const StrokeTextCache::Line& line : cache.lines) {
-            cache.segments.insert(cache.segments.end(), line.segments.begin(), line.segments.end());
-        }
+// after every letter: a panel of text drawn so is hundreds of small draws. So the strokes are read
+// from GLUT once, laid out into one array of segments and drawn with one vertex array call. The
+// objects keep to immediate mode, where every call can be read in the code; the text is only the
+// overlay's picture of the state.
+void drawStrokeText(const std::vector<PlacedText>& lines, TextSize size) {
+    std::vector<GLfloat> segments;
+    for (const PlacedText& line : lines) {
+        appendLine(segments, line, size);
     }
     // Smoothing would blend the strokes' edges into the panel: crisp lines read better at a
     // distance and keep the text the same whatever the antialiasing switch says.
@@ -227,7 +213,7 @@ void drawStrokeText(StrokeTextCache& cache, const std::vector<PlacedText>& lines
     glLineWidth(strokeThickness(size));
     glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
     glEnableClientState(GL_VERTEX_ARRAY);
-    glVertexPointer(2, GL_FLOAT, 0, cache.segments.data());
-    glDrawArrays(GL_LINES, 0, GLsizei(cache.segments.size() / 2));
+    glVertexPointer(2, GL_FLOAT, 0, segments.data());
+    glDrawArrays(GL_LINES, 0, GLsizei(segments.size() / 2));
     glPopClientAttrib();
 }

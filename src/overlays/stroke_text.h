@@ -1,10 +1,9 @@
 // Text for the overlays in GLUT's stroke font: letters made of line strokes, which scale to any
 // size, where GLUT's largest bitmap font stops at 18 pixels and reads as a smudge on a projector.
 // A size follows the window's height; lines are measured and placed in window pixels and drawn
-// together in one call.
+// together in one call per panel.
 #pragma once
 
-#include <GL/gl.h>
 #include <string>
 #include <vector>
 
@@ -33,19 +32,6 @@ struct PlacedText {
     bool operator==(const PlacedText&) const = default;
 };
 
-// The strokes of a set of placed lines, kept from one frame to the next as line segments in window
-// pixels: a line's segments are laid out again only when the line or the size changes, and the
-// segments of all lines are drawn together.
-struct StrokeTextCache {
-    struct Line {
-        PlacedText text;
-        std::vector<GLfloat> segments; // x, y of both ends of every stroke segment
-    };
-    std::vector<Line> lines;
-    TextSize size{0.0f};
-    std::vector<GLfloat> segments; // every line's, in order
-};
-
 // Draws the lines in the current colour under a projection of window pixels. It sets the line
 // width and line smoothing: call it inside an attribute bracket.
-void drawStrokeText(StrokeTextCache& cache, const std::vector<PlacedText>& lines, TextSize size);
+void drawStrokeText(const std::vector<PlacedText>& lines, TextSize size);

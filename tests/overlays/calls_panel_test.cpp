@@ -362,11 +362,14 @@ void checkFrameAgainstPanel(int entry, const StateCase& state) {
                               GL_POLYGON_SMOOTH, GL_BLEND, GL_SCISSOR_TEST, GL_COLOR_MATERIAL}) {
         capabilities.emplace_back(capability, glIsEnabled(capability) == GL_TRUE);
     }
+    // A frame lays its panels out before it draws, and the finger's pose moves on as it draws.
+    glCallSpy.recording = false;
+    const std::vector<CallGroup> groups = callGroups();
+    glCallSpy.recording = true;
     renderFrame();
     glCallSpy.recording = false;
     const Log log = splitLog(glCallSpy.calls);
 
-    const std::vector<CallGroup> groups = callGroups();
     ASSERT_EQ(groups.size(), 4u);
     std::vector<ListedCall> view, stateCalls, object;
     ASSERT_TRUE(parseCalls(groups[0].calls, view));

@@ -136,6 +136,12 @@ WRAP(void, glHint, (GLenum t, GLenum m), (t, m),
      (std::vector<CallArgument>{{double(t)}, {double(m)}}))
 WRAP(void, glBlendFunc, (GLenum s, GLenum d), (s, d),
      (std::vector<CallArgument>{{double(s)}, {double(d)}}))
+WRAP(void, glDrawArrays, (GLenum m, GLint f, GLsizei n), (m, f, n),
+     (std::vector<CallArgument>{{double(m)}, {double(f)}, {double(n)}}))
+WRAP(void, glCopyTexSubImage2D,
+     (GLenum t, GLint l, GLint tx, GLint ty, GLint x, GLint y, GLsizei w, GLsizei h),
+     (t, l, tx, ty, x, y, w, h),
+     (std::vector<CallArgument>{{double(x)}, {double(y)}, {double(w)}, {double(h)}}))
 WRAP(void, glScissor, (GLint x, GLint y, GLsizei w, GLsizei h), (x, y, w, h),
      (std::vector<CallArgument>{{double(x)}, {double(y)}, {double(w)}, {double(h)}}))
 WRAP(void, glFrontFace, (GLenum m), (m), {{double(m)}})

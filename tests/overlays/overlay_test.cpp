@@ -115,29 +115,6 @@ std::vector<std::string> textsOf(const std::vector<PlacedText>& lines) {
     return texts;
 }
 
-// Gives the real window this size and waits for freeglut to report it: the pictures of a window
-// larger than the start's need the drawable too, not only the viewer's idea of its size.
-void resizeWindowAndBuffers(int width, int height) {
-    {
-        ConsoleCapture quiet;
-        resizeWindow(width, height);
-    }
-    ASSERT_EQ(viewer.windowWidth, width);
-    ASSERT_EQ(viewer.windowHeight, height);
-    // The driver may still draw into the buffers of the old size for a moment, and the pixels
-    // past their edge read black: the viewer draws nothing black, so a frame whose top-right
-    // corner is not black was drawn into buffers of the new size.
-    for (int i = 0; i < 400; ++i) {
-        drawSelectedObject();
-        if (!colorNear(readPixel(width - 1, height - 1), {0, 0, 0}, 0)) {
-            return;
-        }
-        pumpEvents(1);
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    FAIL() << "the window's buffers never took the size " << width << "x" << height;
-}
-
 } // namespace
 
 using Overlay = ViewerTest;
@@ -383,8 +360,8 @@ const Input INPUTS[] = {
     {"ADrag", pressAndHold, [] { onMotion(130, 90); }},
     {"AWheelNotch", [] {}, [] { wheelNotch(WHEEL_UP); }},
     {"AReshape", [] {}, [] { onReshape(400, 300); }},
-    // The frame names the error on the console, and the overlay repeats that line in the same
-    // frame.
+    // The frame names the error on the console after it laid out the overlay, and the frame that
+    // it asks for repeats that line.
     {"AKeyWhoseFrameMeetsAGlError", [] {},
      [] {
          glEnable(0x1234); // GL_INVALID_ENUM
@@ -450,8 +427,7 @@ Image textPicture(void (*draw)(const PlacedText&, TextSize), const PlacedText& l
 }
 
 void drawnFromTheArray(const PlacedText& line, TextSize size) {
-    StrokeTextCache cache;
-    drawStrokeText(cache, {line}, size);
+    drawStrokeText({line}, size);
 }
 
 // The reference: GLUT drawing the same line itself, letter by letter.

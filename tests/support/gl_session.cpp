@@ -50,6 +50,27 @@ void resizeWindow(int width, int height) {
     pumpEvents();
 }
 
+void resizeWindowAndBuffers(int width, int height) {
+    {
+        ConsoleCapture quiet;
+        resizeWindow(width, height);
+    }
+    ASSERT_EQ(viewer.windowWidth, width);
+    ASSERT_EQ(viewer.windowHeight, height);
+    // The driver may still draw into the buffers of the old size for a moment, and the pixels
+    // past their edge read black: the viewer draws nothing black, so a frame whose top-right
+    // corner is not black was drawn into buffers of the new size.
+    for (int i = 0; i < 400; ++i) {
+        drawSelectedObject();
+        if (!colorNear(readPixel(width - 1, height - 1), {0, 0, 0}, 0)) {
+            return;
+        }
+        pumpEvents(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    FAIL() << "the window's buffers never took the size " << width << "x" << height;
+}
+
 const std::vector<std::string>& startupConsoleLines() {
     return startupLines;
 }

@@ -155,3 +155,6 @@ void pumpEvents(int rounds = 5);
 
 // Resizes the real window and waits until the viewer's reshape callback has seen the new size.
 void resizeWindow(int width, int height);
+// The same, quietly, and then waits for the drawable too: the pictures of a window larger than the
+// start's need its buffers at the new size, not only the viewer's idea of it.
+void resizeWindowAndBuffers(int width, int height);

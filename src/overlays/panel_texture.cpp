@@ -1,0 +1,138 @@
+#include "overlays/panel_texture.h"
+
+#include "overlays/panels.h"
+
+#include <GL/freeglut.h>
+#include <algorithm>
+
+namespace {
+
+GLuint texture = 0;
+// The texture's size, in powers of two as GL 1.1 asks; its texels lie on the window's pixels.
+int textureWidth = 0;
+int textureHeight = 0;
+// The panels whose pixels the texture holds, each where it lies in the window.
+std::vector<Panel> held;
+// The panels that the last frame drew afresh.
+std::vector<Panel> drawnAfresh;
+
+bool contains(const std::vector<Panel>& panels, const Panel& panel) {
+    return std::find(panels.begin(), panels.end(), panel) != panels.end();
+}
+
+int powerOfTwoAtLeast(int n) {
+    int power = 1;
+    while (power < n) {
+        power *= 2;
+    }
+    return power;
+}
+
+void releaseTexture() {
+    glDeleteTextures(1, &texture);
+    texture = 0;
+    textureWidth = textureHeight = 0;
+    held.clear();
+}
+
+struct Extent {
+    int right, top;
+};
+
+Extent extentOf(const std::vector<Panel>& panels) {
+    Extent extent{0, 0};
+    for (const Panel& panel : panels) {
+        extent.right = std::max(extent.right, panel.box.right);
+        extent.top = std::max(extent.top, panel.box.top);
+    }
+    return extent;
+}
+
+bool textureCovers(Extent extent) {
+    return texture != 0 && extent.right <= textureWidth && extent.top <= textureHeight;
+}
+
+void makeTexture(Extent extent) {
+    releaseTexture();
+    textureWidth = powerOfTwoAtLeast(extent.right);
+    textureHeight = powerOfTwoAtLeast(extent.top);
+    glPushAttrib(GL_TEXTURE_BIT);
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    // Texel for pixel: nothing is filtered, and there are no smaller levels.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, textureWidth, textureHeight, 0, GL_RGBA,
+                 GL_UNSIGNED_BYTE, nullptr);
+    glPopAttrib();
+}
+
+// The panels are written as they are, their translucency kept in the alpha channel, so that
+// blending the texture later gives what blending them gives. The frame's clear covers them after.
+void copyIntoTexture(const std::vector<Panel>& panels) {
+    beginPanels();
+    glDisable(GL_SCISSOR_TEST);
+    drawPanels(panels, PanelWriting::AsTheyAre);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    for (const Panel& panel : panels) {
+        const OverlayBox& b = panel.box;
+        glCopyTexSubImage2D(GL_TEXTURE_2D, 0, b.left, b.bottom, b.left, b.bottom, b.right - b.left,
+                            b.top - b.bottom);
+    }
+    endPanels();
+    held.insert(held.end(), panels.begin(), panels.end());
+}
+
+} // namespace
+
+PanelsToShow updatePanelTexture(const std::vector<Panel>& panels) {
+    if (panels.empty()) {
+        releaseTexture();
+        drawnAfresh.clear();
+        return {};
+    }
+    // The panels of one frame never overlap, but one shown no more may lie under one that is:
+    // only the panels shown stay held.
+    std::erase_if(held, [&](const Panel& panel) { return !contains(panels, panel); });
+    std::vector<Panel> settled;
+    std::copy_if(panels.begin(), panels.end(), std::back_inserter(settled),
+                 [](const Panel& panel) { return contains(drawnAfresh, panel); });
+    if (!settled.empty() && glIsEnabled(GL_SCISSOR_TEST) == GL_FALSE) {
+        const Extent extent = extentOf(panels);
+        if (!textureCovers(extent)) {
+            settled.insert(settled.end(), held.begin(), held.end());
+            makeTexture(extent);
+        }
+        copyIntoTexture(settled);
+    }
+    PanelsToShow sorted;
+    for (const Panel& panel : panels) {
+        (contains(held, panel) ? sorted.fromTexture : sorted.afresh).push_back(panel);
+    }
+    drawnAfresh = sorted.afresh;
+    return sorted;
+}
+
+void drawPanelTexture(const std::vector<Panel>& panels) {
+    if (panels.empty()) {
+        return;
+    }
+    beginPanels();
+    glEnable(GL_TEXTURE_2D);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
+    const auto corner = [](int x, int y) {
+        glTexCoord2f(float(x) / float(textureWidth), float(y) / float(textureHeight));
+        glVertex2i(x, y);
+    };
+    glBegin(GL_QUADS);
+    for (const Panel& panel : panels) {
+        const OverlayBox& b = panel.box;
+        corner(b.left, b.bottom);
+        corner(b.right, b.bottom);
+        corner(b.right, b.top);
+        corner(b.left, b.top);
+    }
+    glEnd();
+    endPanels();
+}

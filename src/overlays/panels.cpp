@@ -1,0 +1,72 @@
+#include "overlays/panels.h"
+
+#include "core/viewer_state.h"
+#include "overlays/stroke_text.h"
+
+#include <GL/freeglut.h>
+
+namespace {
+
+constexpr GLfloat PANEL_COLOR[4] = {1.0f, 1.0f, 1.0f, 0.7f};
+constexpr GLfloat TEXT_COLOR[3] = {0.1f, 0.1f, 0.1f};
+
+// Only the state that the panels change is kept and given back: a bracket of every attribute
+// would copy the whole of GL's state twice a frame and make the driver check all of it again.
+// The lighting bit is among them for the materials: colour tracking, switched on again by the
+// pop, takes the current colour into them, and the lighting bit's pop then puts them back. The
+// texture bit keeps the binding and the texture environment that the panels' texture sets.
+constexpr GLbitfield PANEL_ATTRIBUTES = GL_CURRENT_BIT | GL_ENABLE_BIT | GL_LIGHTING_BIT |
+                                        GL_POLYGON_BIT | GL_COLOR_BUFFER_BIT | GL_LINE_BIT |
+                                        GL_TRANSFORM_BIT | GL_TEXTURE_BIT;
+
+// Colour tracking goes off as well, so that the panels' colours never reach the material. The
+// scissor test stays: a frame in which an overlay changes covers the whole window, and what lies
+// outside the rectangle then keeps the panels blended over the object.
+void setFlatDrawing() {
+    for (GLenum capability :
+         {GL_LIGHTING, GL_COLOR_MATERIAL, GL_DEPTH_TEST, GL_CULL_FACE, GL_POLYGON_SMOOTH}) {
+        glDisable(capability);
+    }
+    glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+} // namespace
+
+void beginPanels() {
+    glPushAttrib(PANEL_ATTRIBUTES);
+    glMatrixMode(GL_PROJECTION);
+    glPushMatrix();
+    glLoadIdentity();
+    glOrtho(0.0, viewer.windowWidth, 0.0, viewer.windowHeight, -1.0, 1.0);
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    glLoadIdentity();
+    setFlatDrawing();
+}
+
+void endPanels() {
+    glPopMatrix();
+    glMatrixMode(GL_PROJECTION);
+    glPopMatrix();
+    glPopAttrib();
+}
+
+// Written as they are, a panel's pixels keep its colour and alpha, and the text's opaque strokes
+// replace them; blended later by that alpha, they give what blending them now gives.
+void drawPanels(const std::vector<Panel>& panels, PanelWriting writing) {
+    if (writing == PanelWriting::AsTheyAre) {
+        glDisable(GL_BLEND);
+    }
+    glColor4fv(PANEL_COLOR);
+    for (const Panel& panel : panels) {
+        glRecti(panel.box.left, panel.box.bottom, panel.box.right, panel.box.top);
+    }
+    glColor3fv(TEXT_COLOR);
+    for (const Panel& panel : panels) {
+        drawStrokeText(panel.lines, panel.size);
+    }
+    glEnable(GL_BLEND);
+}

@@ -1,0 +1,21 @@
+// Drawing the overlays' panels: light translucent boxes with dark text on them, flat, unlit and
+// over everything, in window pixels.
+#pragma once
+
+#include "overlays/overlay_layout.h"
+
+#include <vector>
+
+// Sets GL up for panels, keeping what it changes to be given back by endPanels: a projection of
+// window pixels (origin at the bottom-left corner), flat drawing that neither lights, nor tests
+// depth, nor tracks colour, and blending by the source's alpha. The scissor test stays as the
+// frame has it.
+void beginPanels();
+void endPanels();
+
+// How drawPanels leaves a panel's pixels: blended over the frame as the window shows them, or
+// written as they are, the panel's translucency kept in the alpha channel for blending later.
+enum class PanelWriting { Blended, AsTheyAre };
+
+// Draws the panels and their text into the back buffer, between beginPanels and endPanels.
+void drawPanels(const std::vector<Panel>& panels, PanelWriting writing);

@@ -1,0 +1,188 @@
+// The overlays' panels as frames show them, laid over the object from their texture or drawn
+// afresh: the picture is always the one that drawing every panel afresh gives; text is drawn only
+// for a panel that changed, and copied into the texture only once it stays the same; with both
+// overlays off no texture is left.
+#include "support/gl_session.h"
+#include "support/gl_state_snapshot.h"
+
+#include "core/camera.h"
+#include "core/frame_loop.h"
+#include "core/viewer_state.h"
+#include "overlays/calls_panel.h"
+#include "overlays/gl_call_spy.h"
+#include "overlays/overlay.h"
+#include "overlays/overlays.h"
+
+#include <algorithm>
+#include <string>
+
+namespace {
+
+// The 1280 x 1024 window shows the calls panel's glRotatef line, which changes in every frame of
+// a spinning object; the start window cuts the panel above it.
+struct WindowSize {
+    int width, height;
+};
+constexpr WindowSize START_WINDOW{480, 360};
+constexpr WindowSize LARGE_WINDOW{1280, 1024};
+
+// A degree further, as the spin turns the object from one frame to the next.
+void turnTheObject() {
+    viewer.spinAngle += 1.0f;
+    applyView();
+}
+
+void showBothOverlays() {
+    viewer.showOverlay = true;
+    viewer.showCalls = true;
+}
+
+// Both overlays drawn afresh over the object, every panel and all of its text.
+Image drawnAfresh() {
+    drawSelectedObject();
+    drawOverlay();
+    drawCallsPanel();
+    return readScreen();
+}
+
+int panelPixelsDiffering(const Image& a, const Image& b) {
+    std::vector<OverlayBox> boxes = overlayLayout().panels;
+    const std::vector<OverlayBox> calls = callsPanelLayout().panels;
+    boxes.insert(boxes.end(), calls.begin(), calls.end());
+    int differing = 0;
+    for (const OverlayBox& box : boxes) {
+        for (int y = box.bottom; y < box.top; ++y) {
+            for (int x = box.left; x < box.right; ++x) {
+                differing += withinTolerance(a.at(x, y), b.at(x, y), 0) ? 0 : 1;
+            }
+        }
+    }
+    return differing;
+}
+
+Image frameShown() {
+    const FramePixels frame = renderFrameAndRead();
+    return {frame.width, frame.height, frame.rgb};
+}
+
+// The calls of one frame that the spy sees.
+struct FrameCalls {
+    int textDraws = 0; // glDrawArrays: the strokes of the panels drawn afresh
+    int copies = 0;    // glCopyTexSubImage2D: panels put into the texture
+};
+
+FrameCalls callsOfAFrame() {
+    glCallSpy = GlCallSpy();
+    glCallSpy.recording = true;
+    renderFrame();
+    glCallSpy.recording = false;
+    FrameCalls counted;
+    for (const RecordedCall& call : glCallSpy.calls) {
+        counted.textDraws += call.name == "glDrawArrays" ? 1 : 0;
+        counted.copies += call.name == "glCopyTexSubImage2D" ? 1 : 0;
+    }
+    return counted;
+}
+
+size_t panelCount() {
+    return overlayLayout().panels.size() + callsPanelLayout().panels.size();
+}
+
+// Texture names come from 1 up; the viewer makes no other textures.
+bool anyTextureExists() {
+    for (GLuint name = 1; name <= 64; ++name) {
+        if (glIsTexture(name) == GL_TRUE) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+using PanelTexture = ViewerTest;
+
+// The first frame after a change draws the panels afresh, the second copies them into the
+// texture, the later ones lay them over the object from it; then the spin changes one line in
+// every frame. Whichever way, the panels show what drawing them all afresh shows. The sphere has no
+// seams: along the teapot's, llvmpipe breaks a few depth ties either way depending on what it
+// drew before.
+TEST_F(PanelTexture, EveryFrameShowsWhatDrawingEveryPanelAfreshShows) {
+    selectObject("Esfera");
+    for (const WindowSize size : {START_WINDOW, LARGE_WINDOW}) {
+        for (const char* keys : {"", "l", "pat"}) {
+            SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height) +
+                         " after the keys \"" + keys + '"');
+            resizeWindowAndBuffers(size.width, size.height);
+            pressKeys(keys);
+            showBothOverlays();
+            for (int frame = 1; frame <= 6; ++frame) {
+                SCOPED_TRACE("frame " + std::to_string(frame));
+                if (frame > 3) {
+                    turnTheObject(); // a line that the texture holds changes
+                }
+                const Image shown = frameShown();
+                EXPECT_EQ(panelPixelsDiffering(shown, drawnAfresh()), 0);
+            }
+            viewer.showOverlay = viewer.showCalls = false;
+            pressKeys(keys);
+        }
+    }
+}
+
+TEST_F(PanelTexture, TextIsDrawnOnlyForPanelsThatChangedAndCopiedOnceTheyStay) {
+    resizeWindowAndBuffers(LARGE_WINDOW.width, LARGE_WINDOW.height);
+    showBothOverlays();
+    const FrameCalls switchedOn = callsOfAFrame();
+    EXPECT_EQ(switchedOn.textDraws, int(panelCount())) << "every panel drawn afresh";
+    EXPECT_EQ(switchedOn.copies, 0);
+    const FrameCalls settling = callsOfAFrame();
+    EXPECT_EQ(settling.copies, int(panelCount())) << "every panel, unchanged, into the texture";
+    for (int frame = 3; frame <= 5; ++frame) {
+        SCOPED_TRACE("still, frame " + std::to_string(frame));
+        const FrameCalls still = callsOfAFrame();
+        EXPECT_EQ(still.textDraws, 0);
+        EXPECT_EQ(still.copies, 0);
+    }
+    for (int frame = 1; frame <= 4; ++frame) {
+        SCOPED_TRACE("spinning, frame " + std::to_string(frame));
+        turnTheObject();
+        const FrameCalls spinning = callsOfAFrame();
+        EXPECT_EQ(spinning.textDraws, 1) << "the glRotatef line's panel alone";
+        EXPECT_EQ(spinning.copies, 0) << "a line that changes in every frame stays out";
+    }
+}
+
+TEST_F(PanelTexture, WithBothOverlaysOffNoTextureIsLeft) {
+    showBothOverlays();
+    for (int frame = 1; frame <= 3; ++frame) {
+        renderFrame();
+    }
+    EXPECT_TRUE(anyTextureExists());
+    viewer.showCalls = false;
+    renderFrame();
+    EXPECT_TRUE(anyTextureExists()) << "the state overlay still uses it";
+    viewer.showOverlay = false;
+    renderFrame();
+    EXPECT_FALSE(anyTextureExists());
+}
+
+// Laid over the object from the texture, the panels leave the GL state as they found it, as
+// drawing them afresh does.
+TEST_F(PanelTexture, LayingThePanelsOverTheFrameLeavesTheGlStateAsItFoundIt) {
+    for (const char* keys : {"", "k", "ltas"}) {
+        SCOPED_TRACE(std::string("after the keys \"") + keys + '"');
+        pressKeys(keys);
+        showBothOverlays();
+        for (int frame = 1; frame <= 3; ++frame) {
+            layOutOverlays();
+            prepareOverlays();
+            drawSelectedObject();
+            const GlStateSnapshot before = glStateSnapshot();
+            drawOverlays();
+            EXPECT_EQ(describeDifferences(before, glStateSnapshot()), "") << "frame " << frame;
+        }
+        viewer.showOverlay = viewer.showCalls = false;
+        pressKeys(keys);
+    }
+}
