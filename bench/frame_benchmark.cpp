@@ -14,6 +14,7 @@
 #include "bare_objects.h"
 #include "median.h"
 
+#include "core/camera.h"
 #include "core/frame_loop.h"
 #include "core/startup.h"
 #include "core/viewer_state.h"
@@ -156,36 +157,48 @@ double processCpuMs() {
     return double(now.tv_sec) * 1000.0 + double(now.tv_nsec) / 1e6;
 }
 
-double cpuOfSpinningFrame(bool overlays) {
-    viewer.showOverlay = overlays;
-    viewer.showCalls = overlays;
+double cpuOfSpinningFrame() {
     viewer.spinAngle += 1.0f;
+    applyView(); // the turn, which the overlays show too
     const double start = processCpuMs();
     renderFrame();
     glFinish();
     return processCpuMs() - start;
 }
 
+// The overlays keep their panels from one frame to the next once they have settled, which takes
+// the first two frames after they come on: each measured frame comes after those.
+constexpr int SETTLING_FRAMES = 2;
+
+double cpuOfSettledSpinningFrame(bool overlays) {
+    viewer.showOverlay = overlays;
+    viewer.showCalls = overlays;
+    for (int i = 0; i < SETTLING_FRAMES; ++i) {
+        cpuOfSpinningFrame();
+    }
+    return cpuOfSpinningFrame();
+}
+
 // The teapot turning a degree a frame, as the paced benchmark draws it, its frames with both
-// overlays (the state and the calls) and without in alternating order; the ratio is the median of
-// the pairs' on / off.
+// overlays (the state and the calls) and without in alternating order, each after the frames that
+// settle the switch; the ratio is the median of the pairs' on / off.
 void overlayFrameBenchmark(benchmark::State& state) {
     viewer.currentObject = 0;
     viewer.detailLevel = EDITION.defaultDetailLevel;
     for (int i = 0; i < WARM_UP_FRAMES; ++i) {
-        cpuOfSpinningFrame(false);
-        cpuOfSpinningFrame(true);
+        cpuOfSettledSpinningFrame(false);
+        cpuOfSettledSpinningFrame(true);
     }
     std::vector<double> offMs, onMs, ratios;
     bool offFirst = true;
     for (auto _ : state) {
         double off = 0, on = 0;
         if (offFirst) {
-            off = cpuOfSpinningFrame(false);
-            on = cpuOfSpinningFrame(true);
+            off = cpuOfSettledSpinningFrame(false);
+            on = cpuOfSettledSpinningFrame(true);
         } else {
-            on = cpuOfSpinningFrame(true);
-            off = cpuOfSpinningFrame(false);
+            on = cpuOfSettledSpinningFrame(true);
+            off = cpuOfSettledSpinningFrame(false);
         }
         offFirst = !offFirst;
         offMs.push_back(off);
