@@ -287,11 +287,12 @@ TEST_F(WineProgram, CtrlSSavesTheWindowAsShownAndASecondSaveANewFile) {
     std::filesystem::remove_all(directory);
 }
 
-// Every catalogue entry, faces and then lines, against the Linux program's picture of the same
-// state on the same llvmpipe. Wine's context has a 24-bit depth buffer where GLX has 32 bits, and
-// the polygon offset of the lines and the depth test of nearly coincident surfaces may resolve a
-// few pixels along edges differently: up to 0.5 % of the window may differ. (Here none does.)
-// Anything larger is a different picture: flat against smooth shading changes 10 to 30 %.
+// Every catalogue entry, faces and then lines, and both overlays, against the Linux program's
+// picture of the same state on the same llvmpipe. Wine's context has a 24-bit depth buffer where
+// GLX has 32 bits, and the polygon offset of the lines and the depth test of nearly coincident
+// surfaces may resolve a few pixels along edges differently: up to 0.5 % of the window may differ.
+// (Here none does.) Anything larger is a different picture: flat against smooth shading changes 10
+// to 30 %.
 struct Edition {
     const char* linuxProgram;
     const char* windowsName;
@@ -351,6 +352,12 @@ TEST_P(WinePictures, EveryEntryLooksAsOnLinux) {
         both("l");
         both("c");
     }
+    // Both overlays over the teapot: the frame after l and l again lays all but the l key's panel
+    // over it from their texture, whose translucency comes from the window's alpha channel.
+    for (const char* key : {"h", "g", "l", "l"}) {
+        both(key);
+    }
+    compare("both overlays");
     std::cout << "Largest difference: " << largest << " pixels, at " << largestAt << "\n";
 }
 
