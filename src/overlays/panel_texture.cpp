@@ -62,17 +62,17 @@ void makeTexture(Extent extent) {
     // Texel for pixel: nothing is filtered, and there are no smaller levels.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, textureWidth, textureHeight, 0, GL_RGBA,
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_INTENSITY8, textureWidth, textureHeight, 0, GL_LUMINANCE,
                  GL_UNSIGNED_BYTE, nullptr);
     glPopAttrib();
 }
 
-// The panels are written as they are, their translucency kept in the alpha channel, so that
-// blending the texture later gives what blending them gives. The frame's clear covers them after.
+// The texture holds the panels' coverage, from which their colours come back as they are laid over
+// the frame. The frame's clear covers what is drawn here.
 void copyIntoTexture(const std::vector<Panel>& panels) {
     beginPanels();
     glDisable(GL_SCISSOR_TEST);
-    drawPanels(panels, PanelWriting::AsTheyAre);
+    drawPanels(panels, PanelWriting::AsCoverage);
     glBindTexture(GL_TEXTURE_2D, texture);
     for (const Panel& panel : panels) {
         const OverlayBox& b = panel.box;
@@ -120,7 +120,7 @@ void drawPanelTexture(const std::vector<Panel>& panels) {
     beginPanels();
     glEnable(GL_TEXTURE_2D);
     glBindTexture(GL_TEXTURE_2D, texture);
-    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
+    colourCoverageAsPanels();
     const auto corner = [](int x, int y) {
         glTexCoord2f(float(x) / float(textureWidth), float(y) / float(textureHeight));
         glVertex2i(x, y);

@@ -7,8 +7,14 @@
 
 namespace {
 
-constexpr GLfloat PANEL_COLOR[4] = {1.0f, 1.0f, 1.0f, 0.7f};
-constexpr GLfloat TEXT_COLOR[3] = {0.1f, 0.1f, 0.1f};
+// White at 70 % and dark grey, in steps of 1/255 as the window's 8-bit channels hold them: blending
+// such a panel over any pixel never comes out halfway between two levels, which one way of drawing
+// it may round up and another down.
+constexpr GLfloat LEVEL = 1.0f / 255.0f;
+constexpr GLfloat PANEL_COLOR[4] = {1.0f, 1.0f, 1.0f, 179 * LEVEL};
+constexpr GLfloat TEXT_COLOR[4] = {26 * LEVEL, 26 * LEVEL, 26 * LEVEL, 1.0f};
+constexpr GLfloat NO_COVERAGE[4] = {0.0f, 0.0f, 0.0f, 1.0f};
+constexpr GLfloat FULL_COVERAGE[4] = {1.0f, 1.0f, 1.0f, 1.0f};
 
 // Only the state that the panels change is kept and given back: a bracket of every attribute
 // would copy the whole of GL's state twice a frame and make the driver check all of it again.
@@ -54,19 +60,29 @@ void endPanels() {
     glPopAttrib();
 }
 
-// Written as they are, a panel's pixels keep its colour and alpha, and the text's opaque strokes
-// replace them; blended later by that alpha, they give what blending them now gives.
+// The text's strokes are opaque over the translucent panel: blended, they replace what lies under
+// them. Unsmoothed, they cover a pixel wholly or not at all.
 void drawPanels(const std::vector<Panel>& panels, PanelWriting writing) {
-    if (writing == PanelWriting::AsTheyAre) {
+    const bool coverage = writing == PanelWriting::AsCoverage;
+    if (coverage) {
         glDisable(GL_BLEND);
     }
-    glColor4fv(PANEL_COLOR);
+    glColor4fv(coverage ? NO_COVERAGE : PANEL_COLOR);
     for (const Panel& panel : panels) {
         glRecti(panel.box.left, panel.box.bottom, panel.box.right, panel.box.top);
     }
-    glColor3fv(TEXT_COLOR);
+    glColor4fv(coverage ? FULL_COVERAGE : TEXT_COLOR);
     for (const Panel& panel : panels) {
         drawStrokeText(panel.lines, panel.size);
     }
     glEnable(GL_BLEND);
+}
+
+// GL_BLEND mixes the fragment's colour and the environment's colour by the texture's: with the
+// panel's colour as the fragment's and the text's as the environment's, an intensity of 0 (the
+// panel) gives the first, colour and alpha, and 1 (a stroke) the second.
+void colourCoverageAsPanels() {
+    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_BLEND);
+    glTexEnvfv(GL_TEXTURE_ENV, GL_TEXTURE_ENV_COLOR, TEXT_COLOR);
+    glColor4fv(PANEL_COLOR);
 }

@@ -13,9 +13,15 @@
 void beginPanels();
 void endPanels();
 
-// How drawPanels leaves a panel's pixels: blended over the frame as the window shows them, or
-// written as they are, the panel's translucency kept in the alpha channel for blending later.
-enum class PanelWriting { Blended, AsTheyAre };
+// How drawPanels leaves a panel's pixels: in the panel's colours blended over the frame, as the
+// window shows them, or as the text's coverage, white where a stroke is and black elsewhere,
+// written as it is.
+enum class PanelWriting { Blended, AsCoverage };
 
 // Draws the panels and their text into the back buffer, between beginPanels and endPanels.
 void drawPanels(const std::vector<Panel>& panels, PanelWriting writing);
+
+// Sets the texture environment in which a texture of the panels' coverage, in GL_INTENSITY, gives
+// each pixel the colour and the translucency that drawPanels blends: the window's pixels need no
+// alpha channel, which Windows may well not give.
+void colourCoverageAsPanels();

@@ -12,6 +12,7 @@
 #include "overlays/gl_call_spy.h"
 #include "overlays/overlay.h"
 #include "overlays/overlays.h"
+#include "overlays/panels.h"
 
 #include <algorithm>
 #include <string>
@@ -37,20 +38,27 @@ void showBothOverlays() {
     viewer.showCalls = true;
 }
 
-// Both overlays drawn afresh over the object, every panel and all of its text.
+std::vector<Panel> everyPanel() {
+    std::vector<Panel> panels = panelsOf(overlayLayout());
+    const std::vector<Panel> calls = panelsOf(callsPanelLayout());
+    panels.insert(panels.end(), calls.begin(), calls.end());
+    return panels;
+}
+
+// Both overlays drawn afresh over the object, every panel and all of its text, together as a
+// frame draws them.
 Image drawnAfresh() {
     drawSelectedObject();
-    drawOverlay();
-    drawCallsPanel();
+    beginPanels();
+    drawPanels(everyPanel(), PanelWriting::Blended);
+    endPanels();
     return readScreen();
 }
 
 int panelPixelsDiffering(const Image& a, const Image& b) {
-    std::vector<OverlayBox> boxes = overlayLayout().panels;
-    const std::vector<OverlayBox> calls = callsPanelLayout().panels;
-    boxes.insert(boxes.end(), calls.begin(), calls.end());
     int differing = 0;
-    for (const OverlayBox& box : boxes) {
+    for (const Panel& panel : everyPanel()) {
+        const OverlayBox& box = panel.box;
         for (int y = box.bottom; y < box.top; ++y) {
             for (int x = box.left; x < box.right; ++x) {
                 differing += withinTolerance(a.at(x, y), b.at(x, y), 0) ? 0 : 1;
@@ -85,7 +93,7 @@ FrameCalls callsOfAFrame() {
 }
 
 size_t panelCount() {
-    return overlayLayout().panels.size() + callsPanelLayout().panels.size();
+    return everyPanel().size();
 }
 
 // Texture names come from 1 up; the viewer makes no other textures.
