@@ -277,7 +277,14 @@ TEST(InputEndToEnd, TheWheelStopsAtTheLimitsOfTheZoomAndTheViewComesBack) {
         turnWheel(x, WHEEL_DOWN, 400);
         turnWheel(x, WHEEL_UP, 18);
         ASSERT_TRUE(keyEchoes(x, viewer, "i", "\nSin Info\n")) << "every notch handled";
-        const int area = countNonBackground(x.waitForStillPicture(window));
+        // The frame of the last notches may still be on its way after the echo, and a loaded
+        // machine can show the one before it for longer than a still picture takes; a view that
+        // did not come back never shows this area, however long the wait.
+        const auto cameBack = [&](const std::vector<unsigned char>& p) {
+            const int shown = countNonBackground(p);
+            return shown > startArea * 0.7 && shown < startArea * 0.9;
+        };
+        const int area = countNonBackground(x.waitForPicture(window, cameBack));
         EXPECT_GT(area, startArea * 0.7) << "of " << startArea;
         EXPECT_LT(area, startArea * 0.9) << "of " << startArea;
         EXPECT_FALSE(namesAGlError(viewer)) << viewer.transcript();
