@@ -87,7 +87,9 @@ void copyIntoTexture(const std::vector<Panel>& panels) {
 
 PanelsToShow updatePanelTexture(const std::vector<Panel>& panels) {
     if (panels.empty()) {
-        releaseTexture();
+        if (texture != 0) {
+            releaseTexture();
+        }
         drawnAfresh.clear();
         return {};
     }

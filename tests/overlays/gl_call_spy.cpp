@@ -138,6 +138,9 @@ WRAP(void, glBlendFunc, (GLenum s, GLenum d), (s, d),
      (std::vector<CallArgument>{{double(s)}, {double(d)}}))
 WRAP(void, glDrawArrays, (GLenum m, GLint f, GLsizei n), (m, f, n),
      (std::vector<CallArgument>{{double(m)}, {double(f)}, {double(n)}}))
+WRAP(void, glBindTexture, (GLenum t, GLuint n), (t, n),
+     (std::vector<CallArgument>{{double(t)}, {double(n)}}))
+WRAP(void, glDeleteTextures, (GLsizei n, const GLuint* names), (n, names), {{double(n)}})
 WRAP(void, glCopyTexSubImage2D,
      (GLenum t, GLint l, GLint tx, GLint ty, GLint x, GLint y, GLsizei w, GLsizei h),
      (t, l, tx, ty, x, y, w, h),

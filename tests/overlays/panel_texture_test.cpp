@@ -161,7 +161,9 @@ TEST_F(PanelTexture, TextIsDrawnOnlyForPanelsThatChangedAndCopiedOnceTheyStay) {
     }
 }
 
-TEST_F(PanelTexture, WithBothOverlaysOffNoTextureIsLeft) {
+// Off, the overlays cost nothing: no texture is kept for them, and a frame asks nothing of GL for
+// them.
+TEST_F(PanelTexture, WithBothOverlaysOffNoTextureIsLeftAndAFrameDrawsNothingOfThem) {
     showBothOverlays();
     for (int frame = 1; frame <= 3; ++frame) {
         renderFrame();
@@ -173,6 +175,16 @@ TEST_F(PanelTexture, WithBothOverlaysOffNoTextureIsLeft) {
     viewer.showOverlay = false;
     renderFrame();
     EXPECT_FALSE(anyTextureExists());
+    for (int frame = 1; frame <= 2; ++frame) {
+        glCallSpy = GlCallSpy();
+        glCallSpy.recording = true;
+        renderFrame();
+        glCallSpy.recording = false;
+        for (const RecordedCall& call : glCallSpy.calls) {
+            EXPECT_TRUE(call.name.find("Tex") == std::string::npos && call.name != "glDrawArrays")
+                << call.name << " in a frame with both overlays off";
+        }
+    }
 }
 
 // Laid over the object from the texture, the panels leave the GL state as they found it, as
