@@ -55,64 +55,54 @@ int changedBetween(const Picture& a, const Picture& b, int width, int x0, int x1
     return changed;
 }
 
+// An overlay's key in the start window and where it draws: the state overlay in its compact form,
+// strips along the top and the bottom edge, the middle of the window, where the object is, left
+// as it was; the calls panel right of the window's first quarter.
+struct OverlayKey {
+    const char* key;
+    const char* shownWord;
+    const char* goneWord;
+    const char* where;
+    int (*changedOutside)(const Picture& start, const Picture& shown);
+};
+
+const OverlayKey OVERLAY_KEYS[] = {
+    {"h", "Ayuda", "Sin Ayuda", "in the top and bottom 15 % only",
+     [](const Picture& a, const Picture& b) { return changedInRows(a, b, 480, 54, 306); }},
+    {"g", "Llamadas", "Sin Llamadas", "right of the window's quarter",
+     [](const Picture& a, const Picture& b) { return changedBetween(a, b, 480, 0, 120); }},
+};
+
 } // namespace
 
-// In the start window the overlay takes its compact form: strips along the top and the bottom
-// edge, the middle of the window, where the object is, left as it was.
-TEST(LectureEndToEnd, HShowsTheOverlayAlongTheTopAndBottomEdgesAndTakesItAwayAgain) {
+TEST(LectureEndToEnd, EachOverlaysKeyShowsItWhereItBelongsAndTakesItAwayAgain) {
     XSession x;
     for (const char* program : PROGRAMS) {
-        SCOPED_TRACE(program);
-        ViewerProcess viewer(program);
-        const Window window = startViewer(x, viewer, "reshape: 480x360\n");
-        ASSERT_NE(window, 0u);
-        const Picture start = x.waitForFirstFrame(window);
-        ASSERT_TRUE(isDrawnFrame(start)) << viewer.transcript();
-        x.key("h");
-        ASSERT_TRUE(viewer.waitForOutput("\nAyuda\n"));
-        const Picture shown = x.waitForPicture(
-            window, [&](const Picture& p) { return pixelsChanged(start, p) > 5000; });
-        EXPECT_GT(pixelsChanged(start, shown), 5000) << "the panel shows";
-        EXPECT_EQ(changedInRows(start, shown, 480, 54, 306), 0)
-            << "in the top and bottom 15 % only";
-        x.key("h", {"Shift_L"});
-        ASSERT_TRUE(viewer.waitForOutput("\nSin Ayuda\n"));
-        const Picture gone = x.waitForPicture(
-            window, [&](const Picture& p) { return pixelsChanged(start, p) == 0; });
-        EXPECT_EQ(pixelsChanged(start, gone), 0)
-            << "off again, the picture is the one of the start";
-        EXPECT_EQ(linesAfterStart(viewer), (std::vector<std::string>{"Ayuda", "Sin Ayuda"}));
-        x.key("Escape");
-        EXPECT_EQ(viewer.waitForExit(), 0);
-        EXPECT_EQ(viewer.errors(), "");
-    }
-}
-
-TEST(LectureEndToEnd, GShowsTheCallsInTheRightPartAndTakesThemAwayAgain) {
-    XSession x;
-    for (const char* program : PROGRAMS) {
-        SCOPED_TRACE(program);
-        ViewerProcess viewer(program);
-        const Window window = startViewer(x, viewer, "reshape: 480x360\n");
-        ASSERT_NE(window, 0u);
-        const Picture start = x.waitForFirstFrame(window);
-        ASSERT_TRUE(isDrawnFrame(start)) << viewer.transcript();
-        x.key("g");
-        ASSERT_TRUE(viewer.waitForOutput("\nLlamadas\n"));
-        const Picture shown = x.waitForPicture(
-            window, [&](const Picture& p) { return pixelsChanged(start, p) > 5000; });
-        EXPECT_GT(pixelsChanged(start, shown), 5000) << "the panel shows";
-        EXPECT_EQ(changedBetween(start, shown, 480, 0, 120), 0) << "right of the window's quarter";
-        x.key("g", {"Shift_L"});
-        ASSERT_TRUE(viewer.waitForOutput("\nSin Llamadas\n"));
-        const Picture gone = x.waitForPicture(
-            window, [&](const Picture& p) { return pixelsChanged(start, p) == 0; });
-        EXPECT_EQ(pixelsChanged(start, gone), 0)
-            << "off again, the picture is the one of the start";
-        EXPECT_EQ(linesAfterStart(viewer), (std::vector<std::string>{"Llamadas", "Sin Llamadas"}));
-        x.key("Escape");
-        EXPECT_EQ(viewer.waitForExit(), 0);
-        EXPECT_EQ(viewer.errors(), "");
+        for (const OverlayKey& overlay : OVERLAY_KEYS) {
+            SCOPED_TRACE(std::string(program) + ", " + overlay.key);
+            ViewerProcess viewer(program);
+            const Window window = startViewer(x, viewer, "reshape: 480x360\n");
+            ASSERT_NE(window, 0u);
+            const Picture start = x.waitForFirstFrame(window);
+            ASSERT_TRUE(isDrawnFrame(start)) << viewer.transcript();
+            x.key(overlay.key);
+            ASSERT_TRUE(viewer.waitForOutput(std::string("\n") + overlay.shownWord + "\n"));
+            const Picture shown = x.waitForPicture(
+                window, [&](const Picture& p) { return pixelsChanged(start, p) > 5000; });
+            EXPECT_GT(pixelsChanged(start, shown), 5000) << "the panel shows";
+            EXPECT_EQ(overlay.changedOutside(start, shown), 0) << overlay.where;
+            x.key(overlay.key, {"Shift_L"});
+            ASSERT_TRUE(viewer.waitForOutput(std::string("\n") + overlay.goneWord + "\n"));
+            const Picture gone = x.waitForPicture(
+                window, [&](const Picture& p) { return pixelsChanged(start, p) == 0; });
+            EXPECT_EQ(pixelsChanged(start, gone), 0)
+                << "off again, the picture is the one of the start";
+            EXPECT_EQ(linesAfterStart(viewer),
+                      (std::vector<std::string>{overlay.shownWord, overlay.goneWord}));
+            x.key("Escape");
+            EXPECT_EQ(viewer.waitForExit(), 0);
+            EXPECT_EQ(viewer.errors(), "");
+        }
     }
 }
 
