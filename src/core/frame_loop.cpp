@@ -55,11 +55,14 @@ void reportGlError(GLenum code) {
     }
 }
 
-// Empties the error queue, naming what it held while reporting is on.
-void drainGlErrors() {
+// Empties the error queue, naming what it held while reporting is on; true if it held any.
+bool drainGlErrors() {
+    bool any = false;
     for (GLenum code = glGetError(); code != GL_NO_ERROR; code = glGetError()) {
         reportGlError(code);
+        any = true;
     }
+    return any;
 }
 
 // A sleep ends a fraction of a millisecond late, and on a millisecond clock that often makes the
@@ -75,10 +78,8 @@ void waitUntilDueOrInput(int dueMs) {
     }
 }
 
-void drainGlErrorsIfReported() {
-    if (EDITION.drainsGlErrors) {
-        drainGlErrors();
-    }
+bool drainGlErrorsIfReported() {
+    return EDITION.drainsGlErrors && drainGlErrors();
 }
 
 // True when a paced frame is due; counts it and prints the average every hundred frames.
@@ -127,8 +128,9 @@ bool drawFrame() {
     if (viewer.showOverlay) {
         // The overlay repeats the console's last line, and was laid out before the object was
         // drawn: a line naming this frame's errors shows in the next frame, which it asks for.
-        drainGlErrorsIfReported();
-        redrawOverlaysIfStale();
+        if (drainGlErrorsIfReported()) {
+            redrawOverlaysIfStale();
+        }
     }
     drawOverlays();
     return wholeWindow;

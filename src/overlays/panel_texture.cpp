@@ -62,23 +62,33 @@ void makeTexture(Extent extent) {
     // Texel for pixel: nothing is filtered, and there are no smaller levels.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_INTENSITY8, textureWidth, textureHeight, 0, GL_LUMINANCE,
-                 GL_UNSIGNED_BYTE, nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_LUMINANCE8_ALPHA8, textureWidth, textureHeight, 0,
+                 GL_LUMINANCE_ALPHA, GL_UNSIGNED_BYTE, nullptr);
     glPopAttrib();
 }
 
-// The texture holds the panels' coverage, from which their colours come back as they are laid over
-// the frame. The frame's clear covers what is drawn here.
+// The texture holds the panels as they are to be laid over the frame: the text's coverage, drawn
+// where the panels go in the window, read back, and coloured. Reading makes GL finish all drawing
+// first; the frame's clear covers what is drawn here.
 void copyIntoTexture(const std::vector<Panel>& panels) {
     beginPanels();
     glDisable(GL_SCISSOR_TEST);
     drawPanels(panels, PanelWriting::AsCoverage);
     glBindTexture(GL_TEXTURE_2D, texture);
+    // Rows of one and two bytes a pixel, packed tight.
+    glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     for (const Panel& panel : panels) {
         const OverlayBox& b = panel.box;
-        glCopyTexSubImage2D(GL_TEXTURE_2D, 0, b.left, b.bottom, b.left, b.bottom, b.right - b.left,
-                            b.top - b.bottom);
+        const int width = b.right - b.left;
+        const int height = b.top - b.bottom;
+        std::vector<GLubyte> coverage(size_t(width) * size_t(height));
+        glReadPixels(b.left, b.bottom, width, height, GL_RED, GL_UNSIGNED_BYTE, coverage.data());
+        glTexSubImage2D(GL_TEXTURE_2D, 0, b.left, b.bottom, width, height, GL_LUMINANCE_ALPHA,
+                        GL_UNSIGNED_BYTE, panelPixelsOfCoverage(coverage).data());
     }
+    glPopClientAttrib();
     endPanels();
     held.insert(held.end(), panels.begin(), panels.end());
 }
@@ -122,7 +132,7 @@ void drawPanelTexture(const std::vector<Panel>& panels) {
     beginPanels();
     glEnable(GL_TEXTURE_2D);
     glBindTexture(GL_TEXTURE_2D, texture);
-    colourCoverageAsPanels();
+    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
     const auto corner = [](int x, int y) {
         glTexCoord2f(float(x) / float(textureWidth), float(y) / float(textureHeight));
         glVertex2i(x, y);

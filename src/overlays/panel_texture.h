@@ -3,11 +3,11 @@
 // strokes, each as dear to the rasteriser as a long line: kept in the texture, it is drawn only
 // when it changes.
 //
-// Putting a panel into the texture means drawing it into the back buffer and copying it from
-// there, and the copy makes GL finish all drawing first, which costs more than drawing the panel
-// afresh. So a panel that changed is drawn afresh in its frame, and goes into the texture in the
-// next frame only if it has not changed again: one that changes every frame, such as the angle of
-// a spinning object, stays out of it.
+// Putting a panel into the texture means drawing it into the back buffer and reading it back
+// from there, and the reading makes GL finish all drawing first, which costs more than drawing the
+// panel afresh. So a panel that changed is drawn afresh in its frame, and goes into the texture in
+// the next frame only if it has not changed again: one that changes every frame, such as the angle
+// of a spinning object, stays out of it.
 #pragma once
 
 #include "overlays/overlay_layout.h"
@@ -21,9 +21,9 @@ struct PanelsToShow {
 
 // Sorts the frame's panels, first putting into the texture those that the last frame drew afresh
 // and that came back unchanged. They are drawn into the back buffer where they go in the window
-// and copied into the texture at the same place, so this comes before the frame's clear, and puts
-// nothing into the texture in a frame that leaves part of the window as it was (the scissor test
-// on). Without panels, the texture goes.
+// and read back into the texture at the same place, so this comes before the frame's clear, and
+// puts nothing into the texture in a frame that leaves part of the window as it was (the scissor
+// test on). Without panels, the texture goes.
 PanelsToShow updatePanelTexture(const std::vector<Panel>& panels);
 
 // Blends panels over the frame in the back buffer from the texture, clipped by the scissor test

@@ -7,14 +7,13 @@
 
 namespace {
 
-// White at 70 % and dark grey, in steps of 1/255 as the window's 8-bit channels hold them: blending
-// such a panel over any pixel never comes out halfway between two levels, which one way of drawing
-// it may round up and another down.
-constexpr GLfloat LEVEL = 1.0f / 255.0f;
-constexpr GLfloat PANEL_COLOR[4] = {1.0f, 1.0f, 1.0f, 179 * LEVEL};
-constexpr GLfloat TEXT_COLOR[4] = {26 * LEVEL, 26 * LEVEL, 26 * LEVEL, 1.0f};
-constexpr GLfloat NO_COVERAGE[4] = {0.0f, 0.0f, 0.0f, 1.0f};
-constexpr GLfloat FULL_COVERAGE[4] = {1.0f, 1.0f, 1.0f, 1.0f};
+// White at 70 % and dark grey, in the 8-bit levels of the window's channels: blending such a
+// panel over any pixel never comes out halfway between two levels, which one way of drawing it may
+// round up and another down.
+constexpr GLubyte PANEL_COLOR[4] = {255, 255, 255, 179};
+constexpr GLubyte TEXT_COLOR[4] = {26, 26, 26, 255};
+constexpr GLubyte NO_COVERAGE[4] = {0, 0, 0, 255};
+constexpr GLubyte FULL_COVERAGE[4] = {255, 255, 255, 255};
 
 // Only the state that the panels change is kept and given back: a bracket of every attribute
 // would copy the whole of GL's state twice a frame and make the driver check all of it again.
@@ -67,22 +66,27 @@ void drawPanels(const std::vector<Panel>& panels, PanelWriting writing) {
     if (coverage) {
         glDisable(GL_BLEND);
     }
-    glColor4fv(coverage ? NO_COVERAGE : PANEL_COLOR);
+    glColor4ubv(coverage ? NO_COVERAGE : PANEL_COLOR);
     for (const Panel& panel : panels) {
         glRecti(panel.box.left, panel.box.bottom, panel.box.right, panel.box.top);
     }
-    glColor4fv(coverage ? FULL_COVERAGE : TEXT_COLOR);
+    glColor4ubv(coverage ? FULL_COVERAGE : TEXT_COLOR);
     for (const Panel& panel : panels) {
         drawStrokeText(panel.lines, panel.size);
     }
     glEnable(GL_BLEND);
 }
 
-// GL_BLEND mixes the fragment's colour and the environment's colour by the texture's: with the
-// panel's colour as the fragment's and the text's as the environment's, an intensity of 0 (the
-// panel) gives the first, colour and alpha, and 1 (a stroke) the second.
-void colourCoverageAsPanels() {
-    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_BLEND);
-    glTexEnvfv(GL_TEXTURE_ENV, GL_TEXTURE_ENV_COLOR, TEXT_COLOR);
-    glColor4fv(PANEL_COLOR);
+// Unsmoothed, a stroke covers a pixel wholly or not at all: each pixel takes the text's colour or
+// the panel's, with its alpha, which the window's pixels need not have. Both are greys, whose
+// luminance is any of their channels.
+std::vector<GLubyte> panelPixelsOfCoverage(const std::vector<GLubyte>& coverage) {
+    std::vector<GLubyte> pixels;
+    pixels.reserve(2 * coverage.size());
+    for (const GLubyte covered : coverage) {
+        const GLubyte* colour = covered != 0 ? TEXT_COLOR : PANEL_COLOR;
+        pixels.push_back(colour[0]);
+        pixels.push_back(colour[3]);
+    }
+    return pixels;
 }

@@ -4,6 +4,7 @@
 
 #include "overlays/overlay_layout.h"
 
+#include <GL/gl.h>
 #include <vector>
 
 // Sets GL up for panels, keeping what it changes to be given back by endPanels: a projection of
@@ -21,7 +22,7 @@ enum class PanelWriting { Blended, AsCoverage };
 // Draws the panels and their text into the back buffer, between beginPanels and endPanels.
 void drawPanels(const std::vector<Panel>& panels, PanelWriting writing);
 
-// Sets the texture environment in which a texture of the panels' coverage, in GL_INTENSITY, gives
-// each pixel the colour and the translucency that drawPanels blends: the window's pixels need no
-// alpha channel, which Windows may well not give.
-void colourCoverageAsPanels();
+// The panels' pixels as luminance and alpha, two bytes each, from their coverage as drawPanels
+// writes it and glReadPixels reads its red, a byte each: blending them over the frame shows what
+// drawPanels blends.
+std::vector<GLubyte> panelPixelsOfCoverage(const std::vector<GLubyte>& coverage);

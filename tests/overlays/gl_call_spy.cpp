@@ -141,9 +141,10 @@ WRAP(void, glDrawArrays, (GLenum m, GLint f, GLsizei n), (m, f, n),
 WRAP(void, glBindTexture, (GLenum t, GLuint n), (t, n),
      (std::vector<CallArgument>{{double(t)}, {double(n)}}))
 WRAP(void, glDeleteTextures, (GLsizei n, const GLuint* names), (n, names), {{double(n)}})
-WRAP(void, glCopyTexSubImage2D,
-     (GLenum t, GLint l, GLint tx, GLint ty, GLint x, GLint y, GLsizei w, GLsizei h),
-     (t, l, tx, ty, x, y, w, h),
+WRAP(void, glTexSubImage2D,
+     (GLenum t, GLint l, GLint x, GLint y, GLsizei w, GLsizei h, GLenum f, GLenum ty,
+      const void* p),
+     (t, l, x, y, w, h, f, ty, p),
      (std::vector<CallArgument>{{double(x)}, {double(y)}, {double(w)}, {double(h)}}))
 WRAP(void, glScissor, (GLint x, GLint y, GLsizei w, GLsizei h), (x, y, w, h),
      (std::vector<CallArgument>{{double(x)}, {double(y)}, {double(w)}, {double(h)}}))

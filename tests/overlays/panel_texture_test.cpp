@@ -76,7 +76,7 @@ Image frameShown() {
 // The calls of one frame that the spy sees.
 struct FrameCalls {
     int textDraws = 0; // glDrawArrays: the strokes of the panels drawn afresh
-    int copies = 0;    // glCopyTexSubImage2D: panels put into the texture
+    int copies = 0;    // glTexSubImage2D: panels put into the texture
 };
 
 FrameCalls callsOfAFrame() {
@@ -87,7 +87,7 @@ FrameCalls callsOfAFrame() {
     FrameCalls counted;
     for (const RecordedCall& call : glCallSpy.calls) {
         counted.textDraws += call.name == "glDrawArrays" ? 1 : 0;
-        counted.copies += call.name == "glCopyTexSubImage2D" ? 1 : 0;
+        counted.copies += call.name == "glTexSubImage2D" ? 1 : 0;
     }
     return counted;
 }
