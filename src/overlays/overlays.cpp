@@ -59,12 +59,15 @@ void prepareOverlays() {
 }
 
 void drawOverlays() {
+    if (shownPanels.fromTexture.empty() && shownPanels.afresh.empty()) {
+        return;
+    }
+    beginPanels();
     drawPanelTexture(shownPanels.fromTexture);
     if (!shownPanels.afresh.empty()) {
-        beginPanels();
         drawPanels(shownPanels.afresh, PanelWriting::Blended);
-        endPanels();
     }
+    endPanels();
 }
 
 bool overlaysChangedSinceShown() {

@@ -129,7 +129,6 @@ void drawPanelTexture(const std::vector<Panel>& panels) {
     if (panels.empty()) {
         return;
     }
-    beginPanels();
     glEnable(GL_TEXTURE_2D);
     glBindTexture(GL_TEXTURE_2D, texture);
     glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
@@ -146,5 +145,5 @@ void drawPanelTexture(const std::vector<Panel>& panels) {
         corner(b.left, b.top);
     }
     glEnd();
-    endPanels();
+    glDisable(GL_TEXTURE_2D);
 }

@@ -27,5 +27,5 @@ struct PanelsToShow {
 PanelsToShow updatePanelTexture(const std::vector<Panel>& panels);
 
 // Blends panels over the frame in the back buffer from the texture, clipped by the scissor test
-// as the frame is, leaving the GL state as it found it.
+// as the frame is, between beginPanels and endPanels; texturing is off again after it.
 void drawPanelTexture(const std::vector<Panel>& panels);
