@@ -78,6 +78,7 @@ void waitUntilDueOrInput(int dueMs) {
     }
 }
 
+// In the edition that names its GL errors; true when a frame met any.
 bool drainGlErrorsIfReported() {
     return EDITION.drainsGlErrors && drainGlErrors();
 }
