@@ -4,6 +4,8 @@
 //    alternation so that both meet the same machine;
 //  - the processor time of a whole frame of the spinning teapot (renderFrame, swap included, and
 //    glFinish) with both overlays off and on, in alternation;
+//  - the least that panels of the overlays' area can cost: the bare teapot's frame with and
+//    without the panels' boxes drawn flat and opaque over it, in alternation;
 //  - the resident memory after 1,000 and after 20,000 unpaced frames (renderFrame, swap
 //    included) of the finger and of the NURBS surface;
 //  - for every catalogue entry, one frame as a key draws it (renderFrame, swap included) at the
@@ -20,6 +22,8 @@
 #include "core/viewer_state.h"
 #include "editions/edition.h"
 #include "objects/catalogue.h"
+#include "overlays/calls_panel.h"
+#include "overlays/overlay.h"
 #include "support/proc_status.h"
 
 #include <GL/freeglut.h>
@@ -71,6 +75,11 @@ struct OverlayFrameResult {
     double offMs, onMs, ratio;
 };
 std::vector<OverlayFrameResult> overlayFrameResults;
+struct PanelAreaResult {
+    long pixels, windowPixels;
+    double withoutMs, withMs, ratio;
+};
+std::vector<PanelAreaResult> panelAreaResults;
 std::map<std::string, double> detailLimitMs;
 std::vector<std::string> detailLimitOrder;
 constexpr int WARM_UP_FRAMES = 3; // the driver compiles its code for a new state at first use
@@ -215,6 +224,87 @@ void overlayFrameBenchmark(benchmark::State& state) {
     overlayFrameResults.push_back(result);
 }
 
+// The boxes of every panel that both overlays lay out in the window as it is now.
+std::vector<OverlayBox> overlayPanelBoxes() {
+    viewer.showOverlay = true; // the calls panel makes room for the state overlay
+    std::vector<OverlayBox> boxes = overlayLayout().panels;
+    const std::vector<OverlayBox> calls = callsPanelLayout().panels;
+    boxes.insert(boxes.end(), calls.begin(), calls.end());
+    viewer.showOverlay = false;
+    return boxes;
+}
+
+void drawFlatOpaqueBoxes(const std::vector<OverlayBox>& boxes) {
+    glPushAttrib(GL_ENABLE_BIT | GL_CURRENT_BIT | GL_TRANSFORM_BIT);
+    glDisable(GL_LIGHTING);
+    glDisable(GL_DEPTH_TEST);
+    glMatrixMode(GL_PROJECTION);
+    glPushMatrix();
+    glLoadIdentity();
+    glOrtho(0.0, viewer.windowWidth, 0.0, viewer.windowHeight, -1.0, 1.0);
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    glLoadIdentity();
+    glColor3f(1.0f, 1.0f, 1.0f);
+    for (const OverlayBox& box : boxes) {
+        glRecti(box.left, box.bottom, box.right, box.top);
+    }
+    glPopMatrix();
+    glMatrixMode(GL_PROJECTION);
+    glPopMatrix();
+    glPopAttrib();
+}
+
+double cpuOfBareTeapotFrame(const std::vector<OverlayBox>& boxes) {
+    const double start = processCpuMs();
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    bareDrawFor("Teapot")(EDITION.defaultDetailLevel);
+    if (!boxes.empty()) {
+        drawFlatOpaqueBoxes(boxes);
+    }
+    glutSwapBuffers();
+    glFinish();
+    return processCpuMs() - start;
+}
+
+// The panels' pixels alone, whatever they show: the cheapest way to put that many pixels over
+// the frame, flat boxes with no blending and no texture. On a software rasteriser every pixel is
+// processor time, so this is the least that panels of this area can add to the frame.
+void panelAreaBenchmark(benchmark::State& state) {
+    const std::vector<OverlayBox> boxes = overlayPanelBoxes();
+    const std::vector<OverlayBox> none;
+    for (int i = 0; i < WARM_UP_FRAMES; ++i) {
+        cpuOfBareTeapotFrame(none);
+        cpuOfBareTeapotFrame(boxes);
+    }
+    std::vector<double> withoutMs, withMs, ratios;
+    bool withoutFirst = true;
+    for (auto _ : state) {
+        double without = 0, with = 0;
+        if (withoutFirst) {
+            without = cpuOfBareTeapotFrame(none);
+            with = cpuOfBareTeapotFrame(boxes);
+        } else {
+            with = cpuOfBareTeapotFrame(boxes);
+            without = cpuOfBareTeapotFrame(none);
+        }
+        withoutFirst = !withoutFirst;
+        withoutMs.push_back(without);
+        withMs.push_back(with);
+        ratios.push_back(with / without);
+        state.SetIterationTime(with / 1000.0);
+    }
+    long pixels = 0;
+    for (const OverlayBox& box : boxes) {
+        pixels += long(box.right - box.left) * long(box.top - box.bottom);
+    }
+    const PanelAreaResult result{pixels, long(viewer.windowWidth) * long(viewer.windowHeight),
+                                 median(withoutMs), median(withMs), median(ratios)};
+    state.counters["panel_pixels"] = double(result.pixels);
+    state.counters["ratio"] = result.ratio;
+    panelAreaResults.push_back(result);
+}
+
 void memoryBenchmark(benchmark::State& state, int object) {
     viewer.currentObject = object;
     viewer.detailLevel = EDITION.defaultDetailLevel;
@@ -284,6 +374,10 @@ void registerBenchmarks() {
         ->UseManualTime()
         ->MinTime(2.0)
         ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("OverlayPanelArea/Teapot", panelAreaBenchmark)
+        ->UseManualTime()
+        ->MinTime(2.0)
+        ->Unit(benchmark::kMillisecond);
     for (const char* object : MEMORY_OBJECTS) {
         const std::string name = std::string("ResidentMemory/") + object;
         benchmark::RegisterBenchmark(name.c_str(), memoryBenchmark, catalogueIndex(object))
@@ -340,6 +434,13 @@ bool printSummary(const char* edition) {
     if (!overlayFrameResults.empty()) {
         const OverlayFrameResult& r = overlayFrameResults.back();
         std::printf("off %.3f ms  on %.3f ms  ratio %.3f\n", r.offMs, r.onMs, r.ratio);
+    }
+    if (!panelAreaResults.empty()) {
+        const PanelAreaResult& r = panelAreaResults.back();
+        std::printf("the panels' %ld pixels (%.0f %% of the window) as flat opaque boxes over the "
+                    "bare teapot: without %.3f ms  with %.3f ms  ratio %.3f\n",
+                    r.pixels, 100.0 * double(r.pixels) / double(r.windowPixels), r.withoutMs,
+                    r.withMs, r.ratio);
     }
     std::printf("no bound: the bound is on the paced frames of the idle benchmark\n\n");
     std::printf("%s: one frame (renderFrame, glFinish) at detail level %d with lines, "
