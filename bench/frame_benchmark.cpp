@@ -113,10 +113,42 @@ double timeBareFrame(BareDraw draw, int detailLevel) {
     return msSince(start);
 }
 
-// Each iteration times one viewer frame and one bare frame, in alternating order; the reported
-// time is the viewer's. The ratio is the median of the ratios within each pair: the two frames of
-// a pair meet the same machine, so what the rasteriser's threads add to one frame or the next
-// cancels out.
+// The medians of the two frames' times and of the pairs' measured / reference.
+struct Alternation {
+    double referenceMs, measuredMs, ratio;
+};
+
+// Each iteration times the reference frame and the measured one, in alternating order, after a
+// few of each in which the driver compiles its code for them; the reported time is the measured
+// frame's. The ratio is the median of the ratios within each pair: the two frames of a pair meet
+// the same machine, so what the rasteriser's threads add to one frame or the next cancels out.
+template <typename Reference, typename Measured>
+Alternation timeInAlternation(benchmark::State& state, Reference reference, Measured measured) {
+    for (int i = 0; i < WARM_UP_FRAMES; ++i) {
+        reference();
+        measured();
+    }
+    std::vector<double> referenceMs, measuredMs, ratios;
+    bool referenceFirst = true;
+    for (auto _ : state) {
+        double r = 0, m = 0;
+        if (referenceFirst) {
+            r = reference();
+            m = measured();
+        } else {
+            m = measured();
+            r = reference();
+        }
+        referenceFirst = !referenceFirst;
+        referenceMs.push_back(r);
+        measuredMs.push_back(m);
+        ratios.push_back(m / r);
+        state.SetIterationTime(m / 1000.0);
+    }
+    return {median(referenceMs), median(measuredMs), median(ratios)};
+}
+
+// The viewer's frame against the same object's GL work issued bare.
 void frameBenchmark(benchmark::State& state, int object, int detailLevel) {
     const std::string name = EDITION.catalogue[object].name;
     const BareDraw bare = bareDrawFor(name);
@@ -126,29 +158,10 @@ void frameBenchmark(benchmark::State& state, int object, int detailLevel) {
     }
     viewer.currentObject = object;
     viewer.detailLevel = detailLevel;
-    for (int i = 0; i < WARM_UP_FRAMES; ++i) {
-        timeViewerFrame();
-        timeBareFrame(bare, detailLevel);
-    }
-    std::vector<double> viewerMs, bareMs, ratios;
-    bool viewerFirst = true;
-    for (auto _ : state) {
-        double v = 0, b = 0;
-        if (viewerFirst) {
-            v = timeViewerFrame();
-            b = timeBareFrame(bare, detailLevel);
-        } else {
-            b = timeBareFrame(bare, detailLevel);
-            v = timeViewerFrame();
-        }
-        viewerFirst = !viewerFirst;
-        viewerMs.push_back(v);
-        bareMs.push_back(b);
-        ratios.push_back(v / b);
-        state.SetIterationTime(v / 1000.0);
-    }
-    const FrameResult result = {name, detailLevel, median(viewerMs), median(bareMs),
-                                median(ratios)};
+    const Alternation times = timeInAlternation(
+        state, [&] { return timeBareFrame(bare, detailLevel); }, timeViewerFrame);
+    const FrameResult result = {name, detailLevel, times.measuredMs, times.referenceMs,
+                                times.ratio};
     state.counters["viewer_ms"] = result.viewerMs;
     state.counters["bare_ms"] = result.bareMs;
     state.counters["ratio"] = result.ratio;
@@ -194,30 +207,12 @@ double cpuOfSettledSpinningFrame(bool overlays) {
 void overlayFrameBenchmark(benchmark::State& state) {
     viewer.currentObject = 0;
     viewer.detailLevel = EDITION.defaultDetailLevel;
-    for (int i = 0; i < WARM_UP_FRAMES; ++i) {
-        cpuOfSettledSpinningFrame(false);
-        cpuOfSettledSpinningFrame(true);
-    }
-    std::vector<double> offMs, onMs, ratios;
-    bool offFirst = true;
-    for (auto _ : state) {
-        double off = 0, on = 0;
-        if (offFirst) {
-            off = cpuOfSettledSpinningFrame(false);
-            on = cpuOfSettledSpinningFrame(true);
-        } else {
-            on = cpuOfSettledSpinningFrame(true);
-            off = cpuOfSettledSpinningFrame(false);
-        }
-        offFirst = !offFirst;
-        offMs.push_back(off);
-        onMs.push_back(on);
-        ratios.push_back(on / off);
-        state.SetIterationTime(on / 1000.0);
-    }
+    const Alternation times = timeInAlternation(
+        state, [] { return cpuOfSettledSpinningFrame(false); },
+        [] { return cpuOfSettledSpinningFrame(true); });
     viewer.showOverlay = false;
     viewer.showCalls = false;
-    const OverlayFrameResult result{median(offMs), median(onMs), median(ratios)};
+    const OverlayFrameResult result{times.referenceMs, times.measuredMs, times.ratio};
     state.counters["off_cpu_ms"] = result.offMs;
     state.counters["on_cpu_ms"] = result.onMs;
     state.counters["ratio"] = result.ratio;
@@ -226,11 +221,12 @@ void overlayFrameBenchmark(benchmark::State& state) {
 
 // The boxes of every panel that both overlays lay out in the window as it is now.
 std::vector<OverlayBox> overlayPanelBoxes() {
+    const bool overlayShown = viewer.showOverlay;
     viewer.showOverlay = true; // the calls panel makes room for the state overlay
     std::vector<OverlayBox> boxes = overlayLayout().panels;
     const std::vector<OverlayBox> calls = callsPanelLayout().panels;
     boxes.insert(boxes.end(), calls.begin(), calls.end());
-    viewer.showOverlay = false;
+    viewer.showOverlay = overlayShown;
     return boxes;
 }
 
@@ -272,34 +268,15 @@ double cpuOfBareTeapotFrame(const std::vector<OverlayBox>& boxes) {
 // processor time, so this is the least that panels of this area can add to the frame.
 void panelAreaBenchmark(benchmark::State& state) {
     const std::vector<OverlayBox> boxes = overlayPanelBoxes();
-    const std::vector<OverlayBox> none;
-    for (int i = 0; i < WARM_UP_FRAMES; ++i) {
-        cpuOfBareTeapotFrame(none);
-        cpuOfBareTeapotFrame(boxes);
-    }
-    std::vector<double> withoutMs, withMs, ratios;
-    bool withoutFirst = true;
-    for (auto _ : state) {
-        double without = 0, with = 0;
-        if (withoutFirst) {
-            without = cpuOfBareTeapotFrame(none);
-            with = cpuOfBareTeapotFrame(boxes);
-        } else {
-            with = cpuOfBareTeapotFrame(boxes);
-            without = cpuOfBareTeapotFrame(none);
-        }
-        withoutFirst = !withoutFirst;
-        withoutMs.push_back(without);
-        withMs.push_back(with);
-        ratios.push_back(with / without);
-        state.SetIterationTime(with / 1000.0);
-    }
+    const Alternation times = timeInAlternation(
+        state, [] { return cpuOfBareTeapotFrame({}); },
+        [&] { return cpuOfBareTeapotFrame(boxes); });
     long pixels = 0;
     for (const OverlayBox& box : boxes) {
         pixels += long(box.right - box.left) * long(box.top - box.bottom);
     }
     const PanelAreaResult result{pixels, long(viewer.windowWidth) * long(viewer.windowHeight),
-                                 median(withoutMs), median(withMs), median(ratios)};
+                                 times.referenceMs, times.measuredMs, times.ratio};
     state.counters["panel_pixels"] = double(result.pixels);
     state.counters["ratio"] = result.ratio;
     panelAreaResults.push_back(result);
