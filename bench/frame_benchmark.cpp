@@ -24,6 +24,7 @@
 #include "objects/catalogue.h"
 #include "overlays/calls_panel.h"
 #include "overlays/overlay.h"
+#include "overlays/panels.h"
 #include "support/proc_status.h"
 
 #include <GL/freeglut.h>
@@ -230,25 +231,15 @@ std::vector<OverlayBox> overlayPanelBoxes() {
     return boxes;
 }
 
+// In the overlays' own bracket of GL state, with their blending turned off.
 void drawFlatOpaqueBoxes(const std::vector<OverlayBox>& boxes) {
-    glPushAttrib(GL_ENABLE_BIT | GL_CURRENT_BIT | GL_TRANSFORM_BIT);
-    glDisable(GL_LIGHTING);
-    glDisable(GL_DEPTH_TEST);
-    glMatrixMode(GL_PROJECTION);
-    glPushMatrix();
-    glLoadIdentity();
-    glOrtho(0.0, viewer.windowWidth, 0.0, viewer.windowHeight, -1.0, 1.0);
-    glMatrixMode(GL_MODELVIEW);
-    glPushMatrix();
-    glLoadIdentity();
+    beginPanels();
+    glDisable(GL_BLEND);
     glColor3f(1.0f, 1.0f, 1.0f);
     for (const OverlayBox& box : boxes) {
         glRecti(box.left, box.bottom, box.right, box.top);
     }
-    glPopMatrix();
-    glMatrixMode(GL_PROJECTION);
-    glPopMatrix();
-    glPopAttrib();
+    endPanels();
 }
 
 double cpuOfBareTeapotFrame(const std::vector<OverlayBox>& boxes) {
