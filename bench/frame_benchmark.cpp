@@ -1,6 +1,6 @@
 // Frame benchmark of one edition, in a real window on the current X server:
 //  - for every catalogue entry at two levels of detail, the cost of one viewer frame (clear,
-//    showObject(0), glFinish) against the same object's GL work issued bare, measured in
+//    drawCurrentObject, glFinish) against the same object's GL work issued bare, measured in
 //    alternation so that both meet the same machine;
 //  - the processor time of a whole frame of the spinning teapot (renderFrame, swap included, and
 //    glFinish) with both overlays off and on, in alternation;
@@ -16,8 +16,10 @@
 #include "bare_objects.h"
 #include "median.h"
 
+#include "calls/call_record.h"
 #include "core/camera.h"
 #include "core/frame_loop.h"
+#include "core/gl_settings.h"
 #include "core/startup.h"
 #include "core/viewer_state.h"
 #include "editions/edition.h"
@@ -100,8 +102,10 @@ int catalogueIndex(const std::string& name) {
 
 double timeViewerFrame() {
     const Clock::time_point start = Clock::now();
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    showObject(0);
+    beginFrameCalls(false);
+    clearFrame();
+    drawCurrentObject();
+    endFrameCalls();
     glFinish();
     return msSince(start);
 }
@@ -225,7 +229,8 @@ std::vector<OverlayBox> overlayPanelBoxes() {
     const bool overlayShown = viewer.showOverlay;
     viewer.showOverlay = true; // the calls panel makes room for the state overlay
     std::vector<OverlayBox> boxes = overlayLayout().panels;
-    const std::vector<OverlayBox> calls = callsPanelLayout().panels;
+    const std::vector<OverlayBox> calls =
+        layOutCallsPanel(callsPanelLines(), viewer.windowWidth, viewer.windowHeight, boxes).panels;
     boxes.insert(boxes.end(), calls.begin(), calls.end());
     viewer.showOverlay = overlayShown;
     return boxes;
@@ -374,7 +379,7 @@ void openViewerWindow(int* argc, char** argv) {
 
 bool printSummary(const char* edition) {
     bool met = true;
-    std::printf("\n%s: one frame (clear, showObject(0), glFinish) against the bare GL work; "
+    std::printf("\n%s: one frame (clear, drawCurrentObject, glFinish) against the bare GL work; "
                 "medians, the ratio that of the alternating pairs\n",
                 edition);
     std::printf("%-14s %6s %11s %11s %7s\n", "object", "detail", "viewer ms", "bare ms", "ratio");

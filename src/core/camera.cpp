@@ -1,11 +1,12 @@
 #include "core/camera.h"
 
+#include "calls/call_record.h"
+#include "calls/recorded_gl.h"
 #include "core/viewer_state.h"
 
-#include <GL/freeglut.h>
-#include <algorithm>
 #include <cmath>
-#include <iterator>
+
+namespace recorded {
 
 namespace {
 
@@ -18,54 +19,42 @@ double distanceEyeToTarget() {
 
 // Both projections show zoom pixels per scene unit in the plane through the target, so the
 // object there keeps its size when the projection changes and the aspect follows the window.
-ProjectionVolume projectionVolume() {
+void loadProjection() {
     double halfWidth = viewer.windowWidth / 2.0 / viewer.zoom;
     double halfHeight = viewer.windowHeight / 2.0 / viewer.zoom;
+    glViewport(0, 0, viewer.windowWidth, viewer.windowHeight);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
     if (viewer.perspective) {
         const double toNearPlane = viewer.nearPlane / distanceEyeToTarget();
         halfWidth *= toNearPlane;
         halfHeight *= toNearPlane;
-    }
-    return {viewer.perspective, -halfWidth,       halfWidth,      -halfHeight,
-            halfHeight,         viewer.nearPlane, viewer.farPlane};
-}
-
-ViewSettings viewSettings() {
-    ViewSettings view{projectionVolume(),       {}, {}, {}, viewer.spinAngle, {},
-                      viewer.lightFixedToCamera};
-    std::copy(std::begin(viewer.eye), std::end(viewer.eye), view.eye);
-    std::copy(std::begin(viewer.target), std::end(viewer.target), view.target);
-    std::copy(std::begin(viewer.up), std::end(viewer.up), view.up);
-    std::copy(std::begin(viewer.lightPosition), std::end(viewer.lightPosition), view.lightPosition);
-    return view;
-}
-
-// Set by the first applyView, which start-up makes before any frame.
-ViewSettings lastView = {};
-
-void loadProjection(const ProjectionVolume& v) {
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    if (v.perspective) {
-        glFrustum(v.left, v.right, v.bottom, v.top, v.nearPlane, v.farPlane);
+        glFrustum(-halfWidth, halfWidth, -halfHeight, halfHeight, viewer.nearPlane,
+                  viewer.farPlane);
     } else {
-        glOrtho(v.left, v.right, v.bottom, v.top, v.nearPlane, v.farPlane);
+        glOrtho(-halfWidth, halfWidth, -halfHeight, halfHeight, viewer.nearPlane, viewer.farPlane);
     }
+}
+
+void setLightPosition() {
+    glLightfv(GL_LIGHT0, GL_POSITION, viewer.lightPosition);
 }
 
 // GL transforms a light position by the model-view matrix current when it is set: under the
 // identity it stays in eye space, after the look-at and spin it is fixed to the object.
-void loadCameraAndSpin(const ViewSettings& v) {
+void loadCameraAndSpin() {
+    const float* eye = viewer.eye;
+    const float* target = viewer.target;
+    const float* up = viewer.up;
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
-    if (v.lightFixedToCamera) {
-        glLightfv(GL_LIGHT0, GL_POSITION, v.lightPosition);
+    if (viewer.lightFixedToCamera) {
+        setLightPosition();
     }
-    gluLookAt(v.eye[0], v.eye[1], v.eye[2], v.target[0], v.target[1], v.target[2], v.up[0], v.up[1],
-              v.up[2]);
-    glRotatef(v.spinAngle, 0.0f, 1.0f, 0.0f);
-    if (!v.lightFixedToCamera) {
-        glLightfv(GL_LIGHT0, GL_POSITION, v.lightPosition);
+    gluLookAt(eye[0], eye[1], eye[2], target[0], target[1], target[2], up[0], up[1], up[2]);
+    glRotatef(viewer.spinAngle, 0.0f, 1.0f, 0.0f);
+    if (!viewer.lightFixedToCamera) {
+        setLightPosition();
     }
 }
 
@@ -75,12 +64,12 @@ void applyView() {
     if (!viewer.windowActive) {
         return;
     }
-    lastView = viewSettings();
-    loadProjection(lastView.projection);
-    loadCameraAndSpin(lastView);
+    beginCallSection(CallGroup::PROJECTION);
+    loadProjection();
+    beginCallSection(CallGroup::CAMERA_AND_LIGHT);
+    loadCameraAndSpin();
+    endCallSection();
     glutPostRedisplay();
 }
 
-const ViewSettings& appliedView() {
-    return lastView;
-}
+} // namespace recorded

@@ -1,8 +1,11 @@
 #include "core/frame_loop.h"
 
+#include "calls/call_record.h"
 #include "core/camera.h"
 #include "core/console.h"
 #include "core/gl_settings.h"
+#include "core/input_state.h"
+#include "core/scissor_backdrop.h"
 #include "core/viewer_state.h"
 #include "core/window_geometry.h"
 #include "editions/edition.h"
@@ -114,34 +117,44 @@ bool windowDrawable() {
     return viewer.windowActive && !shrinking;
 }
 
-// A frame with the scissor test on leaves the window outside the rectangle as it was. When an
-// overlay is to look different there, the frame covers the whole window, the object under the
-// panels included; it says so, for the scissor test to come back on after the swap.
-bool drawFrame() {
-    const bool overlaysChange = layOutOverlays();
-    const bool wholeWindow = glIsEnabled(GL_SCISSOR_TEST) == GL_TRUE && overlaysChange;
-    if (wholeWindow) {
-        glDisable(GL_SCISSOR_TEST);
+// The frame's own calls, from the clear to the object's last; recorded while asked.
+void drawObjectFrame(bool recorded) {
+    beginFrameCalls(recorded);
+    clearFrame();
+    drawCurrentObject();
+    endFrameCalls();
+}
+
+// With the scissor test on, a frame draws the object only inside the rectangle; outside it the
+// window shows what it showed when the rectangle went on or last changed, without the overlays.
+void drawBackdropWhileScissored() {
+    if (!viewer.scissorTest) {
+        releaseBackdrop();
+        return;
     }
-    prepareOverlays();
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    showObject(0);
+    if (!backdropFitsWindow()) {
+        keepBackdrop([] { drawObjectFrame(false); });
+    }
+    showBackdrop();
+}
+
+void drawFrame(bool recorded) {
+    drawBackdropWhileScissored();
+    drawObjectFrame(recorded);
     if (viewer.showOverlay) {
-        // The overlay repeats the console's last line, and was laid out before the object was
-        // drawn: a line naming this frame's errors shows in the next frame, which it asks for.
+        // The overlay repeats the console's last line: a line naming this frame's errors shows in
+        // the next frame, which it asks for.
         if (drainGlErrorsIfReported()) {
             redrawOverlaysIfStale();
         }
     }
     drawOverlays();
-    return wholeWindow;
 }
 
-void presentFrame(bool wholeWindow) {
+// The overlays are settled after the swap, in the back buffer that the next frame draws afresh.
+void presentFrame() {
     glutSwapBuffers();
-    if (wholeWindow) {
-        glEnable(GL_SCISSOR_TEST);
-    }
+    settleOverlays();
     drainGlErrorsIfReported();
 }
 
@@ -163,12 +176,9 @@ FramePixels readBackBuffer() {
     return frame;
 }
 
-void applyScissorRectangleAfterReshape(int width, int height) {
-    // One full frame first, so that the area outside the rectangle is not left stale.
-    renderFrame();
-    glEnable(GL_SCISSOR_TEST);
-    const ScissorBox box = scissorBox(width, height);
-    glScissor(box.x, box.y, box.width, box.height);
+bool frameMayBeDrawnNow() {
+    endIfWindowDestroyed();
+    return windowDrawable();
 }
 
 // True when the frame may be drawn now; otherwise waits towards its due time.
@@ -220,22 +230,28 @@ void resetFrameLoop() {
 }
 
 void renderFrame() {
-    endIfWindowDestroyed();
-    if (!windowDrawable()) {
-        return;
+    if (frameMayBeDrawnNow()) {
+        drawFrame(viewer.showCalls);
+        presentFrame();
     }
-    presentFrame(drawFrame());
+}
+
+bool renderRecordedFrame() {
+    if (!frameMayBeDrawnNow()) {
+        return false;
+    }
+    drawFrame(true);
+    presentFrame();
+    return true;
 }
 
 FramePixels renderFrameAndRead() {
     FramePixels frame;
-    endIfWindowDestroyed();
-    if (!windowDrawable()) {
-        return frame;
+    if (frameMayBeDrawnNow()) {
+        drawFrame(viewer.showCalls);
+        frame = readBackBuffer();
+        presentFrame();
     }
-    const bool wholeWindow = drawFrame();
-    frame = readBackBuffer();
-    presentFrame(wholeWindow);
     return frame;
 }
 
@@ -271,6 +287,7 @@ bool shrinkIfTooLarge(int width, int height) {
 } // namespace
 
 void onReshape(int width, int height) {
+    noteInput();
     if (shrinkIfTooLarge(width, height)) {
         return;
     }
@@ -286,13 +303,9 @@ void onReshape(int width, int height) {
         viewer.windowActive = true;
         setIdleCallback(true);
     }
-    if (viewer.scissorTest) {
-        glDisable(GL_SCISSOR_TEST);
-    }
-    glViewport(0, 0, width, height);
     applyView();
     if (viewer.scissorTest) {
-        applyScissorRectangleAfterReshape(width, height);
+        applyScissorTest();
     }
 }
 

@@ -13,6 +13,9 @@ struct FramePixels {
 void renderFrame();
 // Draws and shows a frame as renderFrame does, and returns its pixels.
 FramePixels renderFrameAndRead();
+// Draws and shows a frame as renderFrame does, its calls recorded whether the calls panel is on or
+// not; false when the window cannot be drawn now.
+bool renderRecordedFrame();
 void onIdle();
 void onReshape(int width, int height);
 // Ends the program, with status 0, when the window has gone.

@@ -1,5 +1,5 @@
-// Values the viewer hands OpenGL from more than one place, named once: the start-up and the keys
-// set them, and the calls panel shows them.
+// The GL state the viewer sets outside its draws: at start-up, on the switches' keys and on a
+// resize; and the frame's clear. The start-up and the keys set a switch's state alike.
 #pragma once
 
 #include <GL/gl.h>
@@ -17,3 +17,22 @@ struct ScissorBox {
 inline ScissorBox scissorBox(int windowWidth, int windowHeight) {
     return {windowWidth / 4, windowHeight / 4, windowWidth / 2, windowHeight / 2};
 }
+
+namespace recorded {
+
+// Puts OpenGL into the start-up state that the viewer state describes: depth, offset, shading,
+// smoothing, blending, faces, light 0 and the materials.
+void setOpenGlDefaults();
+
+// Each switch's GL state as the viewer state has it.
+void applyAntialiasing();
+void applyBlending();
+void applyShadeModel();
+void applyScissorTest(); // the rectangle too, for the window's size
+void applyColorMaterial();
+
+// The frame's first call: colour and depth cleared, within the scissor rectangle while it is on.
+void clearFrame();
+
+} // namespace recorded
+using namespace recorded;

@@ -13,6 +13,10 @@ bool dragUnderWay() {
     return viewer.dragButton != NO_DRAG;
 }
 
+void noteInput() {
+    viewer.inputEvents += 1;
+}
+
 bool& settledAutoSpin() {
     return dragUnderWay() ? viewer.autoSpinBeforeDrag : viewer.autoSpin;
 }

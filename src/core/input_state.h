@@ -7,6 +7,9 @@ short readModifiers();
 
 bool dragUnderWay();
 
+// Counts an input event as it arrives: what shows what the latest input changed tells by it.
+void noteInput();
+
 // The spin setting as it holds once no drag is under way: autoSpin itself, or during a drag,
 // while autoSpin is held false, the value that the release gives back.
 bool& settledAutoSpin();

@@ -1,5 +1,9 @@
 #include "core/materials.h"
 
+#include "calls/recorded_gl.h"
+
+namespace recorded {
+
 void setMaterialColors(GLenum face, const Material& material) {
     glMaterialfv(face, GL_AMBIENT, material.ambient);
     glMaterialfv(face, GL_DIFFUSE, material.diffuse);
@@ -9,3 +13,5 @@ void setMaterialHighlight(GLenum face, const Material& material) {
     glMaterialfv(face, GL_SPECULAR, material.specular);
     glMateriali(face, GL_SHININESS, material.shininess);
 }
+
+} // namespace recorded

@@ -3,7 +3,12 @@
 
 #include "editions/edition.h"
 
+namespace recorded {
+
 // Ambient and diffuse: the colours that colour tracking overwrites.
 void setMaterialColors(GLenum face, const Material& material);
 // Specular and shininess.
 void setMaterialHighlight(GLenum face, const Material& material);
+
+} // namespace recorded
+using namespace recorded;

@@ -51,6 +51,17 @@ const char* switchStateText(unsigned char key) {
     return viewer.*words->field ? words->whenOn : words->whenOff;
 }
 
+std::vector<std::string> switchStateTexts() {
+    std::vector<std::string> texts;
+    for (const SwitchWords& words : SWITCHES) {
+        texts.push_back(switchStateText(words.key));
+    }
+    if (EDITION.colorMaterialSwitch) {
+        texts.push_back(switchStateText(COLOR_MATERIAL_SWITCH.key));
+    }
+    return texts;
+}
+
 // During a drag autoSpin is held false; what r reports, and the overlay shows, is the spin that
 // the release gives back, which is what the user sees next.
 const char* spinStateText() {

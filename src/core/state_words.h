@@ -6,6 +6,7 @@
 #include "core/viewer_state.h"
 
 #include <string>
+#include <vector>
 
 // A switch of the keyboard: its key, the field it toggles and the words of its two states.
 struct SwitchWords {
@@ -21,6 +22,9 @@ const SwitchWords* findSwitchWords(unsigned char key);
 // The words of the state that the switch on this key is in now ("Lineas" or "Sin Lineas"), the
 // spin's for r, or nullptr when the key toggles nothing in this edition.
 const char* switchStateText(unsigned char key);
+
+// The words of the state every switch of this edition is in, in the order of its keys.
+std::vector<std::string> switchStateTexts();
 
 // "Gira" or "No Gira".
 const char* spinStateText();

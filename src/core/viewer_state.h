@@ -69,7 +69,8 @@ struct ViewerState {
     float dragStartSpin = 0.0f;
     float dragStartZoom = 0.0f;
     bool autoSpinBeforeDrag = false;
-    bool menuInUse = false; // the pop-up menu is open: keys go to the window behind it
+    bool menuInUse = false;       // the pop-up menu is open: keys go to the window behind it
+    unsigned int inputEvents = 0; // keys, buttons, drags and resizes handled, counted
 
     ViewerState();
 };

@@ -1,6 +1,7 @@
 #include "core/window_geometry.h"
 
 #include "core/viewer_state.h"
+#include "core/window.h"
 
 #include <GL/freeglut.h>
 #include <algorithm>
@@ -8,8 +9,8 @@
 
 namespace {
 
-constexpr int DEFAULT_X = 50;
-constexpr int DEFAULT_Y = 50;
+constexpr int DEFAULT_X = START_WINDOW_X;
+constexpr int DEFAULT_Y = START_WINDOW_Y;
 // The window's side is capped before the window exists, when the GL cannot be asked yet. X draws
 // at signed 16-bit coordinates, so nothing beyond 32767 pixels can be drawn to; Mesa's software
 // rasterisers go no further than 16384 pixels a side, and crash on a window created larger even

@@ -5,11 +5,10 @@
 #include "core/frame_loop.h"
 #include "core/gl_settings.h"
 #include "core/input_state.h"
-#include "core/materials.h"
 #include "core/state_words.h"
 #include "core/viewer_state.h"
-#include "editions/edition.h"
 #include "objects/catalogue.h"
+#include "picture/save_frame_program.h"
 #include "picture/save_picture.h"
 
 #include <GL/freeglut.h>
@@ -20,46 +19,9 @@
 namespace {
 
 constexpr unsigned char KEY_ESCAPE = 27;
-constexpr unsigned char KEY_CTRL_S = 19; // a control character: the letter's code less 96
-
-void enableIf(GLenum capability, bool enabled) {
-    if (enabled) {
-        glEnable(capability);
-    } else {
-        glDisable(capability);
-    }
-}
-
-void applyAntialiasing() {
-    enableIf(GL_POINT_SMOOTH, viewer.antialiasing);
-    enableIf(GL_LINE_SMOOTH, viewer.antialiasing);
-    enableIf(GL_POLYGON_SMOOTH, viewer.antialiasing);
-}
-
-void applyScissorTest() {
-    enableIf(GL_SCISSOR_TEST, viewer.scissorTest);
-    if (viewer.scissorTest) {
-        const ScissorBox box = scissorBox(viewer.windowWidth, viewer.windowHeight);
-        glScissor(box.x, box.y, box.width, box.height);
-    }
-}
-
-void applyShadeModel() {
-    glShadeModel(viewer.smoothShading ? GL_SMOOTH : GL_FLAT);
-}
-
-void applyBlending() {
-    enableIf(GL_BLEND, viewer.transparency);
-}
-
-// While tracking was on, the current colour overwrote ambient and diffuse of both sides.
-void applyColorMaterial() {
-    enableIf(GL_COLOR_MATERIAL, viewer.colorMaterial);
-    if (!viewer.colorMaterial) {
-        setMaterialColors(GL_FRONT, EDITION.frontMaterial);
-        setMaterialColors(GL_BACK, EDITION.backMaterial);
-    }
-}
+// Control characters: the letter's code less 96.
+constexpr unsigned char KEY_CTRL_S = 19;
+constexpr unsigned char KEY_CTRL_E = 5;
 
 // What a switch does besides flipping its field, before its report and after it.
 struct SwitchEffect {
@@ -140,11 +102,14 @@ void runCommand(unsigned char key) {
     case KEY_CTRL_S:
         savePicture();
         return;
+    case KEY_CTRL_E:
+        saveFrameProgram();
+        return;
     case 'c':
-        showObject(+1);
+        stepObject(+1);
         return;
     case 'C':
-        showObject(-1);
+        stepObject(-1);
         return;
     case 'i':
     case 'I':
@@ -161,10 +126,11 @@ void runCommand(unsigned char key) {
     }
 }
 
-// Every key, with a command or without, ends by re-deciding the idle callback and redrawing.
+// Every key, with a command or without, ends by redrawing and re-deciding the idle callback: the
+// frame draws the object the key may have selected, which says whether it moves.
 void finishKey() {
-    setIdleCallbackWhileSomethingMoves();
     renderFrame();
+    setIdleCallbackWhileSomethingMoves();
 }
 
 } // namespace
@@ -173,6 +139,7 @@ void onKey(unsigned char key, int, int) {
     if (viewer.menuInUse) {
         return; // see onMenuStatus
     }
+    noteInput();
     runCommand(key);
     finishKey();
 }

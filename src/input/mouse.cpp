@@ -84,6 +84,7 @@ void resetDragMode() {
 }
 
 void onMouse(int button, int state, int x, int y) {
+    noteInput();
     if (isWheelButton(button)) {
         // A drag works from the snapshot of its press: a notch meanwhile would be lost at its next
         // motion, or would be the only zoom of an orbit drag, so it is ignored.
@@ -106,6 +107,7 @@ void onMotion(int x, int y) {
     if (viewer.dragButton != GLUT_LEFT_BUTTON) {
         return;
     }
+    noteInput();
     // Escape or F4 during a drag reads the modifiers again and may change the mode; the other
     // mode's snapshot is then stale or still zero, so start it afresh here.
     const DragMode mode = dragModeOf(viewer.modifiers);

@@ -67,6 +67,7 @@ void onSpecialKey(int key, int, int) {
     if (viewer.menuInUse) {
         return; // see onMenuStatus
     }
+    noteInput();
     switch (key) {
     case GLUT_KEY_F4:
         closeOnAltF4();

@@ -1,11 +1,10 @@
 // A cubic Bezier curve from the one-dimensional evaluators, its colour blended from four control
 // colours by a second evaluator, with its control polygon and points. It has no fill or line pass:
 // everything is drawn on every call, unlit and without depth test.
+#include "calls/recorded_gl.h"
 #include "core/viewer_state.h"
 #include "objects/catalogue.h"
 #include "objects/objects.h"
-
-#include <GL/gl.h>
 
 const GLfloat BEZIER_CURVE_POINTS[CURVE_ORDER][CURVE_POINT_STRIDE] = {
     {-4.0f, -4.0f, 0.0f},
@@ -20,6 +19,8 @@ const GLfloat BEZIER_CURVE_COLORS[CURVE_ORDER][CURVE_COLOR_STRIDE] = {
     {1.0f, 1.0f, 0.0f, 1.0f},
     {1.0f, 0.0f, 0.0f, 1.0f},
 };
+
+namespace recorded {
 
 namespace {
 
@@ -58,3 +59,5 @@ void drawBezierCurve() {
     glPopAttrib();
     glPopMatrix();
 }
+
+} // namespace recorded

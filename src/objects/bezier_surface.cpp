@@ -1,10 +1,9 @@
 // A bicubic Bezier patch from the two-dimensional evaluator: lit with automatic normals in the fill
 // pass; its wire mesh and its 4 x 4 control net with the control points in the line pass.
+#include "calls/recorded_gl.h"
 #include "core/viewer_state.h"
 #include "objects/catalogue.h"
 #include "objects/objects.h"
-
-#include <GL/gl.h>
 
 // Row i, column j: x = -1.5 + j, y = -1.5 + i. u runs along a row, v across the rows.
 const GLfloat BEZIER_SURFACE_POINTS[PATCH_ORDER][PATCH_ORDER][PATCH_POINT_STRIDE] = {
@@ -14,6 +13,8 @@ const GLfloat BEZIER_SURFACE_POINTS[PATCH_ORDER][PATCH_ORDER][PATCH_POINT_STRIDE
     {{-1.5f, 1.5f, -2.0f}, {-0.5f, 1.5f, -2.0f}, {0.5f, 1.5f, 0.0f}, {1.5f, 1.5f, -1.0f}},
 };
 const GLfloat PATCH_COLOR[4] = {0.2f, 0.3f, 0.4f, 0.5f};
+
+namespace recorded {
 
 namespace {
 
@@ -106,3 +107,5 @@ void drawBezierSurface() {
     glPopAttrib();
     glPopMatrix();
 }
+
+} // namespace recorded

@@ -1,5 +1,6 @@
 #include "objects/catalogue.h"
 
+#include "calls/recorded_gl.h"
 #include "core/console.h"
 #include "core/viewer_state.h"
 #include "editions/edition.h"
@@ -7,6 +8,8 @@
 const GLfloat LINE_COLOR[4] = {0.2f, 0.3f, 0.4f, 1.0f};
 const GLfloat CONTROL_POLYGON_COLOR[4] = {0.5f, 0.5f, 0.1f, 1.0f};
 const GLfloat CONTROL_POINT_COLOR[4] = {0.3f, 0.3f, 0.1f, 1.0f};
+
+namespace recorded {
 
 namespace {
 
@@ -34,16 +37,17 @@ void retrackCurrentColor() {
 
 } // namespace
 
-void showObject(int step) {
+void stepObject(int step) {
     const int count = EDITION.objectCount;
     viewer.currentObject = (viewer.currentObject + step + count) % count;
+    printLine(EDITION.catalogue[viewer.currentObject].name);
+}
+
+void drawCurrentObject() {
     viewer.objectAnimating = false;
     restoreStartupColorAndNormal();
     retrackCurrentColor();
     EDITION.catalogue[viewer.currentObject].draw();
-    if (step != 0) {
-        printLine(EDITION.catalogue[viewer.currentObject].name);
-    }
 }
 
 void setColorModeColor(const GLfloat color[4]) {
@@ -51,3 +55,5 @@ void setColorModeColor(const GLfloat color[4]) {
         glColor4fv(color);
     }
 }
+
+} // namespace recorded

@@ -15,8 +15,16 @@ extern const GLfloat LINE_COLOR[4];
 extern const GLfloat CONTROL_POLYGON_COLOR[4];
 extern const GLfloat CONTROL_POINT_COLOR[4];
 
-// Steps the selection by -1, 0 or +1, draws the selected object and names it after a step.
-void showObject(int step);
+namespace recorded {
+
+// Steps the selection by -1 or +1 and names the object now selected; the next frame draws it.
+void stepObject(int step);
+
+// Draws the selected object, from the start-up colour and normal.
+void drawCurrentObject();
 
 // Sets an object's own colour for colour-tracked lighting; nothing while materials light it.
 void setColorModeColor(const GLfloat color[4]);
+
+} // namespace recorded
+using namespace recorded;

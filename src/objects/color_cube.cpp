@@ -1,9 +1,8 @@
 // The RGB colour cube: every corner coloured with its own coordinates, with short axis stubs that
 // label R, G and B. Faces or else edges, never both, in the vertex colours.
+#include "calls/recorded_gl.h"
 #include "core/viewer_state.h"
 #include "objects/objects.h"
-
-#include <GL/gl.h>
 
 // Counter-clockwise seen from outside. With flat shading a quadrilateral takes the colour of
 // its fourth vertex.
@@ -27,6 +26,8 @@ const AxisStub AXIS_STUBS[3] = {
     {{0.0, 1.0, 0.0}, {0.0, 1.1, 0.0}, {0.0, 1.5, 0.0}},
     {{0.0, 0.0, 1.0}, {0.0, 0.0, 1.1}, {0.0, 0.0, 1.5}},
 };
+
+namespace recorded {
 
 namespace {
 
@@ -85,3 +86,5 @@ void drawColorCube() {
     glPopAttrib();
     glPopMatrix();
 }
+
+} // namespace recorded

@@ -1,11 +1,11 @@
 // The animated finger: two fingers of three phalanges each, GLU spheres for the joints and
 // cylinders between them, curling and stretching, the second a quarter cycle behind the first.
+#include "calls/recorded_gl.h"
 #include "core/viewer_state.h"
 #include "editions/edition.h"
 #include "objects/catalogue.h"
 #include "objects/objects.h"
 
-#include <GL/glu.h>
 #include <cmath>
 
 const double PI = 4.0 * std::atan(1.0);
@@ -14,6 +14,8 @@ double fingerPhase = 0.0;
 // In joint radii, base to tip.
 const double PHALANX_LENGTHS[JOINT_COUNT] = {3.0, 2.0, 1.5};
 const GLfloat FINGER_COLOR[4] = {0.75f, 0.6f, 0.5f, 0.5f};
+
+namespace recorded {
 
 namespace {
 
@@ -127,3 +129,5 @@ void drawFinger() {
     glPopMatrix();
     viewer.objectAnimating = true;
 }
+
+} // namespace recorded

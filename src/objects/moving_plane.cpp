@@ -1,14 +1,17 @@
 // A square plane with its normal, turned by the camera and the spin like every object, against a
 // reference frame that never moves: three axes and a small cube seen from one fixed viewpoint.
 // With lines on and faces off it removes hidden lines by drawing itself twice.
+#include "calls/recorded_gl.h"
 #include "core/viewer_state.h"
 #include "editions/edition.h"
 #include "objects/catalogue.h"
 #include "objects/objects.h"
 
-#include <GL/glu.h>
-
 const GLfloat PLANE_COLOR[4] = {0.75f, 0.75f, 0.6f, 0.5f};
+
+bool hiddenLinePass = false;
+
+namespace recorded {
 
 namespace {
 
@@ -99,8 +102,6 @@ void drawWithHiddenLinesRemoved() {
 
 } // namespace
 
-bool hiddenLinePass = false;
-
 void resetHiddenLinePass() {
     hiddenLinePass = false;
 }
@@ -112,3 +113,5 @@ void drawMovingPlane() {
         drawPlaneAgainstReference();
     }
 }
+
+} // namespace recorded

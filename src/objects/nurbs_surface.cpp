@@ -1,12 +1,16 @@
 // A bicubic NURBS surface tessellated by GLU: a square sheet whose middle bulges towards +z. The
 // control net is filled on the first draw; the renderer lives for one draw.
+#include "calls/recorded_gl.h"
 #include "core/viewer_state.h"
 #include "objects/catalogue.h"
 #include "objects/objects.h"
 
-#include <GL/glu.h>
-
 const GLfloat SURFACE_COLOR[4] = {0.6f, 0.3f, 0.4f, 0.5f};
+
+GLfloat nurbsControlPoints[NURBS_NET_SIZE][NURBS_NET_SIZE][3] = {};
+bool nurbsNeedsInit = true;
+
+namespace recorded {
 
 namespace {
 
@@ -87,9 +91,6 @@ void drawWithRenderer() {
 
 } // namespace
 
-GLfloat nurbsControlPoints[NURBS_NET_SIZE][NURBS_NET_SIZE][3] = {};
-bool nurbsNeedsInit = true;
-
 void resetNurbsControlNet() {
     nurbsNeedsInit = true;
     for (auto& row : nurbsControlPoints) {
@@ -111,3 +112,5 @@ void drawNurbsSurface() {
     glPopAttrib();
     glPopMatrix();
 }
+
+} // namespace recorded

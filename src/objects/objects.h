@@ -1,28 +1,37 @@
-// The drawing routines of the catalogue; each draws around the origin of the current frame.
+// The drawing routines of the catalogue; each draws around the origin of the current frame. They
+// make their calls through the recorder (calls/recorded_gl.h), in its namespace.
 #pragma once
 
 #include "objects/object_parameters.h"
 
 #include <GL/glu.h>
 
-void drawTeapot();
-
-void drawBezierSurface();
-
-// The NURBS surface; its control net (row i, column j) is filled on the first draw only.
+// The state the objects keep between draws: the NURBS net, filled on the first draw only (row i,
+// column j); the finger's phase in radians, which every draw advances by ten degrees; and whether
+// the moving plane is drawing itself twice to remove hidden lines.
 extern GLfloat nurbsControlPoints[NURBS_NET_SIZE][NURBS_NET_SIZE][3];
 extern bool nurbsNeedsInit;
-void drawNurbsSurface();
-
-void drawBezierCurve();
-
-// The plane that turns with the camera against a fixed reference frame; hiddenLinePass is true
-// only while it draws itself twice to remove hidden lines.
+extern const double PI;
+extern double fingerPhase;
 extern bool hiddenLinePass;
-void drawMovingPlane();
 
 // The GLU quadric solids, upright and centred on the origin (the disk faces +z).
 enum QuadricKind { QUADRIC_CONE = 0, QUADRIC_SPHERE = 1, QUADRIC_CYLINDER = 2, QUADRIC_DISK = 3 };
+
+struct FingerPose {
+    double first[3]; // joint angles in degrees, base joint first
+    double second[3];
+};
+
+namespace recorded {
+
+void drawTeapot();
+void drawBezierSurface();
+void drawNurbsSurface();
+void drawBezierCurve();
+// The plane that turns with the camera against a fixed reference frame.
+void drawMovingPlane();
+
 void drawQuadric(QuadricKind kind);
 void drawSphere();
 void drawDisk();
@@ -37,13 +46,7 @@ void drawCube();
 
 void drawColorCube();
 
-// The animated finger; every draw advances fingerPhase (radians) by ten degrees.
-extern const double PI;
-extern double fingerPhase;
-struct FingerPose {
-    double first[3]; // joint angles in degrees, base joint first
-    double second[3];
-};
+// The animated finger.
 FingerPose fingerPose(double phase);
 // The pose that the finger's next draw shows.
 FingerPose fingerPoseToDraw();
@@ -55,3 +58,6 @@ void drawPhalanges(GLUquadric* quadric, const double jointAngles[3]);
 void resetFingerPhase();
 void resetNurbsControlNet();
 void resetHiddenLinePass();
+
+} // namespace recorded
+using namespace recorded;

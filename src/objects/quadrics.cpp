@@ -1,14 +1,15 @@
 // The GLU quadric solids: sphere, disk, cone and cylinder, tessellated by the level of detail.
+#include "calls/recorded_gl.h"
 #include "core/viewer_state.h"
 #include "editions/edition.h"
 #include "objects/catalogue.h"
 #include "objects/objects.h"
 
-#include <GL/glu.h>
-
 const GLfloat SPHERE_COLOR[4] = {0.8f, 0.5f, 0.3f, 0.5f};
 const GLfloat CONE_COLOR[4] = {0.1f, 0.3f, 0.1f, 0.5f};
 const GLfloat CYLINDER_COLOR[4] = {0.9f, 0.7f, 0.8f, 0.5f};
+
+namespace recorded {
 
 namespace {
 
@@ -111,3 +112,5 @@ void drawCone() {
 void drawCylinder() {
     drawQuadric(QUADRIC_CYLINDER);
 }
+
+} // namespace recorded

@@ -1,10 +1,9 @@
 // The rectangle in the z = 0 plane, and the unit cube assembled from six coloured rectangles.
+#include "calls/recorded_gl.h"
 #include "core/viewer_state.h"
 #include "editions/edition.h"
 #include "objects/catalogue.h"
 #include "objects/objects.h"
-
-#include <GL/gl.h>
 
 // The unit square, counter-clockwise seen from +z; drawRectangle maps it onto its corners.
 const GLint UNIT_SQUARE[4][3] = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}};
@@ -18,6 +17,8 @@ const CubeFace CUBE_FACES[CUBE_FACE_COUNT] = {
     {{0.5, 0.0, -0.5}, 90.0, {0.0, 1.0, 0.0}, {0.5f, 0.5f, 1.0f}},  // y = +0.5
     {{0.5, 0.0, -0.5}, 90.0, {0.0, 1.0, 0.0}, {1.0f, 0.5f, 0.5f}},  // x = +0.5
 };
+
+namespace recorded {
 
 namespace {
 
@@ -76,3 +77,5 @@ void drawCube() {
     glPopAttrib();
     glPopMatrix();
 }
+
+} // namespace recorded

@@ -1,11 +1,12 @@
 // The GLUT teapot: solid and lit in the fill pass, a wire frame in the line pass.
+#include "calls/recorded_gl.h"
 #include "core/viewer_state.h"
 #include "objects/catalogue.h"
 #include "objects/objects.h"
 
-#include <GL/freeglut.h>
-
 const GLfloat TEAPOT_COLOR[4] = {0.85f, 0.9f, 0.95f, 0.5f};
+
+namespace recorded {
 
 void drawTeapot() {
     glPushAttrib(GL_ALL_ATTRIB_BITS);
@@ -23,3 +24,5 @@ void drawTeapot() {
     }
     glPopAttrib();
 }
+
+} // namespace recorded

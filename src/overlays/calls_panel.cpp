@@ -1,14 +1,9 @@
 #include "overlays/calls_panel.h"
 
-#include "core/viewer_state.h"
-#include "overlays/calls_text.h"
-#include "overlays/overlay.h"
 #include "overlays/stroke_text.h"
 
 #include <algorithm>
 #include <cmath>
-
-const char* const CALLS_CUT_MARK = "/* ... (cut) */";
 
 namespace {
 
@@ -33,12 +28,6 @@ Room roomBeside(const std::vector<OverlayBox>& overlayPanels, int left, int wind
     return room;
 }
 
-// The panel may take this share of the window's width, and shrinks its type for more lines down
-// to capitals of this height (those of the small bitmap type it had); smaller, it drops lines.
-constexpr float MAX_WIDTH_SHARE = 0.75f;
-constexpr float SMALLEST_CAP_HEIGHT = 7.0f;
-constexpr float SHRINK_STEP = 0.9f;
-
 size_t linesThatFit(const Room& room, TextSize size) {
     size_t lines = 0;
     while (linesHeight(lines + 1, size) <= room.top - room.bottom) {
@@ -47,66 +36,88 @@ size_t linesThatFit(const Room& room, TextSize size) {
     return lines;
 }
 
-struct Place {
-    TextSize size;
-    int left;
-    Room room;
-    size_t fitting;
-};
-
-Place placeIn(const std::vector<std::string>& lines, int windowWidth, int windowHeight,
-              const std::vector<OverlayBox>& overlayPanels, TextSize size) {
+float widestOf(const std::vector<CallsPanelLine>& lines, TextSize size) {
     float widest = 0.0f;
-    for (const std::string& line : lines) {
-        widest = std::max(widest, textWidth(line, size));
+    for (const CallsPanelLine& line : lines) {
+        widest = std::max(widest, textWidth(line.text, size));
     }
-    const float width = 2.0f * panelPadding(size) + widest;
-    const int left = std::max(0, int(std::floor(float(windowWidth) - width)));
-    const Room room = roomBeside(overlayPanels, left, windowHeight);
-    return {size, left, room, linesThatFit(room, size)};
+    return widest;
 }
 
-// In the size the window's height gives, or smaller where that shows more of the calls or keeps
-// the panel narrower, down to the smallest.
-Place placePanel(const std::vector<std::string>& lines, int windowWidth, int windowHeight,
-                 const std::vector<OverlayBox>& overlayPanels) {
-    TextSize size = textSizeForWindowHeight(windowHeight);
-    Place place = placeIn(lines, windowWidth, windowHeight, overlayPanels, size);
-    const auto placed = [&] {
-        return place.fitting >= lines.size() &&
-               float(windowWidth - place.left) <= MAX_WIDTH_SHARE * float(windowWidth);
-    };
-    while (!placed() && size.capHeight * SHRINK_STEP >= SMALLEST_CAP_HEIGHT) {
-        size = shrunk(size, SHRINK_STEP);
-        place = placeIn(lines, windowWidth, windowHeight, overlayPanels, size);
+bool kept(const CallsPanelLine& line) {
+    return line.changed || line.group == CallGroup::OBJECT;
+}
+
+// The lines the input changed and the object's own, under their headings, the object's last
+// dropped first where even those do not all fit in `room` lines.
+std::vector<CallsPanelLine> keptLines(const std::vector<CallsPanelLine>& lines, size_t room) {
+    std::vector<CallsPanelLine> shown;
+    for (const CallsPanelLine& line : lines) {
+        if (line.heading) {
+            const bool groupKept =
+                std::any_of(lines.begin(), lines.end(), [&](const CallsPanelLine& other) {
+                    return !other.heading && other.group == line.group && kept(other);
+                });
+            if (groupKept) {
+                shown.push_back(line);
+            }
+        } else if (kept(line)) {
+            shown.push_back(line);
+        }
     }
-    return place;
+    for (size_t i = shown.size(); i-- > 0 && shown.size() > room;) {
+        if (!shown[i].changed) {
+            shown.erase(shown.begin() + std::ptrdiff_t(i));
+        }
+    }
+    if (shown.size() > room) {
+        shown.resize(room);
+    }
+    return shown;
+}
+
+size_t callCount(const std::vector<CallsPanelLine>& lines) {
+    return size_t(std::count_if(lines.begin(), lines.end(),
+                                [](const CallsPanelLine& line) { return !line.heading; }));
+}
+
+// The lines that fit in the room: all of them, or the cut line and the lines kept.
+std::vector<CallsPanelLine> linesToShow(const std::vector<CallsPanelLine>& lines, size_t room) {
+    if (lines.size() <= room) {
+        return lines;
+    }
+    std::vector<CallsPanelLine> shown = keptLines(lines, room > 0 ? room - 1 : 0);
+    const size_t cut = callCount(lines) - callCount(shown);
+    shown.insert(shown.begin(), {callsCutLine(cut), CallGroup::SET_UP, true, false});
+    return shown;
 }
 
 } // namespace
 
-OverlayLayout layOutCallsPanel(const std::vector<std::string>& lines, int windowWidth,
+std::string callsCutLine(size_t cut) {
+    return "/* " + std::to_string(cut) + (cut == 1 ? " line" : " lines") +
+           " cut: Ctrl+E writes them all */";
+}
+
+OverlayLayout layOutCallsPanel(const std::vector<CallsPanelLine>& lines, int windowWidth,
                                int windowHeight, const std::vector<OverlayBox>& overlayPanels) {
-    const Place place = placePanel(lines, windowWidth, windowHeight, overlayPanels);
-    const size_t fitting = place.fitting;
-    std::vector<std::string> shown = lines;
-    if (fitting < shown.size()) {
-        shown.resize(fitting);
-        if (!shown.empty()) {
-            shown.back() = CALLS_CUT_MARK;
-        }
+    const TextSize size = textSizeForWindowHeight(windowHeight);
+    // The room beside the state overlay for the widest line the panel could show.
+    const float width = 2.0f * panelPadding(size) + widestOf(lines, size);
+    const int widestLeft = std::max(0, int(std::floor(float(windowWidth) - width)));
+    const Room room = roomBeside(overlayPanels, widestLeft, windowHeight);
+    const std::vector<CallsPanelLine> shown = linesToShow(lines, linesThatFit(room, size));
+    const float shownWidth = 2.0f * panelPadding(size) + widestOf(shown, size);
+    const float left = std::max(0.0f, std::floor(float(windowWidth) - shownWidth));
+    OverlayLayout layout{size, {}, {}, false, {}};
+    std::vector<std::string> texts;
+    texts.reserve(shown.size());
+    for (const CallsPanelLine& line : shown) {
+        texts.push_back(line.text);
     }
-    OverlayLayout layout{place.size, {}, {}, false, {}};
-    placeLines(layout, shown, float(place.left), place.room.top);
+    placeLines(layout, texts, left, room.top);
+    for (size_t i = 0; i < shown.size(); ++i) {
+        layout.lines[i].highlighted = shown[i].changed;
+    }
     return keptInside(layout, windowWidth, windowHeight);
-}
-
-OverlayLayout callsPanelLayout() {
-    const std::vector<OverlayBox> overlay =
-        viewer.showOverlay ? overlayLayout().panels : std::vector<OverlayBox>{};
-    return layOutCallsPanel(callsPanelLines(), viewer.windowWidth, viewer.windowHeight, overlay);
-}
-
-void drawCallsPanel() {
-    drawOverlayPanels(callsPanelLayout());
 }

@@ -2,23 +2,18 @@
 // the window's right edge and clear of the state overlay.
 #pragma once
 
+#include "overlays/calls_lines.h"
 #include "overlays/overlay_layout.h"
 
 #include <string>
 #include <vector>
 
 // Where the panel's lines go in a window of this size, in the overlays' type, given the state
-// overlay's panels (none when it is off). Lines that do not fit are dropped from the end, and the
-// last line kept says so.
-OverlayLayout layOutCallsPanel(const std::vector<std::string>& lines, int windowWidth,
+// overlay's panels (none when it is off). Where they do not all fit, the panel keeps the lines the
+// latest input changed and the object's own, drops the rest and says, in its first line, how many
+// it dropped and where they all are.
+OverlayLayout layOutCallsPanel(const std::vector<CallsPanelLine>& lines, int windowWidth,
                                int windowHeight, const std::vector<OverlayBox>& overlayPanels);
 
-// The line that stands for the lines dropped at the end.
-extern const char* const CALLS_CUT_MARK;
-
-// Where the panel's lines and panels go in a frame drawn now.
-OverlayLayout callsPanelLayout();
-
-// Draws the panel as the state now says over the frame in the back buffer, leaving all GL state
-// as it found it.
-void drawCallsPanel();
+// "/* 31 lines cut: Ctrl+E writes them all */"
+std::string callsCutLine(size_t cut);

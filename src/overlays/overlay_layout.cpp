@@ -166,6 +166,11 @@ void placeLines(OverlayLayout& layout, const std::vector<std::string>& lines, fl
     placeBlock(layout, oneLinePerRow(lines), left, top);
 }
 
+bool highlighted(const Panel& panel) {
+    return std::any_of(panel.lines.begin(), panel.lines.end(),
+                       [](const PlacedText& line) { return line.highlighted; });
+}
+
 std::vector<Panel> panelsOf(const OverlayLayout& layout) {
     std::vector<Panel> panels;
     size_t first = 0;

@@ -35,6 +35,9 @@ struct Panel {
     bool operator==(const Panel&) const = default;
 };
 
+// Whether a panel holds a highlighted line: it is drawn in its own colour.
+bool highlighted(const Panel& panel);
+
 // The layout's panels, each with its lines.
 std::vector<Panel> panelsOf(const OverlayLayout& layout);
 

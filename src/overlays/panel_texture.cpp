@@ -13,8 +13,8 @@ int textureWidth = 0;
 int textureHeight = 0;
 // The panels whose pixels the texture holds, each where it lies in the window.
 std::vector<Panel> held;
-// The panels that the last frame drew afresh.
-std::vector<Panel> drawnAfresh;
+// The panels of the last frame and of the frame before, and those the last frame drew afresh.
+std::vector<Panel> shown, shownBefore, drawnAfresh;
 
 bool contains(const std::vector<Panel>& panels, const Panel& panel) {
     return std::find(panels.begin(), panels.end(), panel) != panels.end();
@@ -69,7 +69,7 @@ void makeTexture(Extent extent) {
 
 // The texture holds the panels as they are to be laid over the frame: the text's coverage, drawn
 // where the panels go in the window, read back, and coloured. Reading makes GL finish all drawing
-// first; the frame's clear covers what is drawn here.
+// first; the next frame covers what is drawn here.
 void copyIntoTexture(const std::vector<Panel>& panels) {
     beginPanels();
     glDisable(GL_SCISSOR_TEST);
@@ -95,34 +95,40 @@ void copyIntoTexture(const std::vector<Panel>& panels) {
 
 } // namespace
 
-PanelsToShow updatePanelTexture(const std::vector<Panel>& panels) {
-    if (panels.empty()) {
-        if (texture != 0) {
-            releaseTexture();
-        }
-        drawnAfresh.clear();
-        return {};
-    }
+PanelsToShow sortPanels(const std::vector<Panel>& panels) {
     // The panels of one frame never overlap, but one shown no more may lie under one that is:
     // only the panels shown stay held.
     std::erase_if(held, [&](const Panel& panel) { return !contains(panels, panel); });
-    std::vector<Panel> settled;
-    std::copy_if(panels.begin(), panels.end(), std::back_inserter(settled),
-                 [](const Panel& panel) { return contains(drawnAfresh, panel); });
-    if (!settled.empty() && glIsEnabled(GL_SCISSOR_TEST) == GL_FALSE) {
-        const Extent extent = extentOf(panels);
-        if (!textureCovers(extent)) {
-            settled.insert(settled.end(), held.begin(), held.end());
-            makeTexture(extent);
-        }
-        copyIntoTexture(settled);
-    }
     PanelsToShow sorted;
     for (const Panel& panel : panels) {
         (contains(held, panel) ? sorted.fromTexture : sorted.afresh).push_back(panel);
     }
+    shownBefore = std::move(shown);
+    shown = panels;
     drawnAfresh = sorted.afresh;
     return sorted;
+}
+
+void settlePanelTexture() {
+    if (shown.empty()) {
+        if (texture != 0) {
+            releaseTexture();
+        }
+        return;
+    }
+    std::vector<Panel> settled;
+    std::copy_if(
+        drawnAfresh.begin(), drawnAfresh.end(), std::back_inserter(settled),
+        [](const Panel& panel) { return contains(shownBefore, panel) && !highlighted(panel); });
+    if (settled.empty()) {
+        return;
+    }
+    const Extent extent = extentOf(shown);
+    if (!textureCovers(extent)) {
+        settled.insert(settled.end(), held.begin(), held.end());
+        makeTexture(extent);
+    }
+    copyIntoTexture(settled);
 }
 
 void drawPanelTexture(const std::vector<Panel>& panels) {

@@ -5,9 +5,9 @@
 //
 // Putting a panel into the texture means drawing it into the back buffer and reading it back
 // from there, and the reading makes GL finish all drawing first, which costs more than drawing the
-// panel afresh. So a panel that changed is drawn afresh in its frame, and goes into the texture in
-// the next frame only if it has not changed again: one that changes every frame, such as the angle
-// of a spinning object, stays out of it.
+// panel afresh. So a panel that changed is drawn afresh, and goes into the texture only once a
+// frame has shown it again unchanged: one that changes every frame, such as the angle of a spinning
+// object, stays out of it.
 #pragma once
 
 #include "overlays/overlay_layout.h"
@@ -19,13 +19,15 @@ struct PanelsToShow {
     std::vector<Panel> fromTexture, afresh;
 };
 
-// Sorts the frame's panels, first putting into the texture those that the last frame drew afresh
-// and that came back unchanged. They are drawn into the back buffer where they go in the window
-// and read back into the texture at the same place, so this comes before the frame's clear, and
-// puts nothing into the texture in a frame that leaves part of the window as it was (the scissor
-// test on). Without panels, the texture goes.
-PanelsToShow updatePanelTexture(const std::vector<Panel>& panels);
+// Sorts the frame's panels into those the texture holds and those to be drawn afresh.
+PanelsToShow sortPanels(const std::vector<Panel>& panels);
 
-// Blends panels over the frame in the back buffer from the texture, clipped by the scissor test
-// as the frame is, between beginPanels and endPanels; texturing is off again after it.
+// After the frame's swap: puts into the texture the panels that the frame drew afresh and that
+// came back unchanged from the frame before, but those in a highlight's colour. They are drawn into
+// the back buffer where they go in the window and read back into the texture at the same place;
+// the next frame draws over them. Without panels, the texture goes.
+void settlePanelTexture();
+
+// Blends panels over the frame in the back buffer from the texture, between beginPanels and
+// endPanels; texturing is off again after it.
 void drawPanelTexture(const std::vector<Panel>& panels);

@@ -11,6 +11,8 @@ namespace {
 // panel over any pixel never comes out halfway between two levels, which one way of drawing it may
 // round up and another down.
 constexpr GLubyte PANEL_COLOR[4] = {255, 255, 255, 179};
+// A highlighter's yellow behind what the latest input changed.
+constexpr GLubyte HIGHLIGHT_COLOR[4] = {255, 230, 64, 204};
 constexpr GLubyte TEXT_COLOR[4] = {26, 26, 26, 255};
 constexpr GLubyte NO_COVERAGE[4] = {0, 0, 0, 255};
 constexpr GLubyte FULL_COVERAGE[4] = {255, 255, 255, 255};
@@ -25,11 +27,10 @@ constexpr GLbitfield PANEL_ATTRIBUTES = GL_CURRENT_BIT | GL_ENABLE_BIT | GL_LIGH
                                         GL_TRANSFORM_BIT | GL_TEXTURE_BIT;
 
 // Colour tracking goes off as well, so that the panels' colours never reach the material. The
-// scissor test stays: a frame in which an overlay changes covers the whole window, and what lies
-// outside the rectangle then keeps the panels blended over the object.
+// panels lie over the whole window, the scissor rectangle or not.
 void setFlatDrawing() {
-    for (GLenum capability :
-         {GL_LIGHTING, GL_COLOR_MATERIAL, GL_DEPTH_TEST, GL_CULL_FACE, GL_POLYGON_SMOOTH}) {
+    for (GLenum capability : {GL_LIGHTING, GL_COLOR_MATERIAL, GL_DEPTH_TEST, GL_CULL_FACE,
+                              GL_POLYGON_SMOOTH, GL_SCISSOR_TEST}) {
         glDisable(capability);
     }
     glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
@@ -66,8 +67,8 @@ void drawPanels(const std::vector<Panel>& panels, PanelWriting writing) {
     if (coverage) {
         glDisable(GL_BLEND);
     }
-    glColor4ubv(coverage ? NO_COVERAGE : PANEL_COLOR);
     for (const Panel& panel : panels) {
+        glColor4ubv(coverage ? NO_COVERAGE : highlighted(panel) ? HIGHLIGHT_COLOR : PANEL_COLOR);
         glRecti(panel.box.left, panel.box.bottom, panel.box.right, panel.box.top);
     }
     glColor4ubv(coverage ? FULL_COVERAGE : TEXT_COLOR);

@@ -9,8 +9,7 @@
 
 // Sets GL up for panels, keeping what it changes to be given back by endPanels: a projection of
 // window pixels (origin at the bottom-left corner), flat drawing that neither lights, nor tests
-// depth, nor tracks colour, and blending by the source's alpha. The scissor test stays as the
-// frame has it.
+// depth, nor tracks colour, nor keeps to the scissor rectangle, and blending by the source's alpha.
 void beginPanels();
 void endPanels();
 

@@ -29,6 +29,7 @@ float textWidth(const std::string& text, TextSize size);
 struct PlacedText {
     std::string text;
     float x, baseline;
+    bool highlighted = false; // what the latest input changed
     bool operator==(const PlacedText&) const = default;
 };
 

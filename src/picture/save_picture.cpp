@@ -25,7 +25,7 @@ void savePicture() {
     }
     const char* object = EDITION.catalogue[viewer.currentObject].name;
     const std::string baseName = pictureBaseName(EDITION.programName, object, std::time(nullptr));
-    const PngFileResult result =
+    const NewFileResult result =
         writeNewPngFile(baseName, frame.width, frame.height, frame.rgb.data());
     if (result.fileName.empty()) {
         printLineAlways(NOT_SAVED, result.error);

@@ -187,12 +187,10 @@ TEST_F(Reshape, OtherReshapesLeaveTheIdleCallbackAlone) {
     EXPECT_EQ(glutSpy.idle, &onIdle);
 }
 
-TEST_F(Reshape, RedrawsTheWholeWindowThenScissorsTheCentre) {
+TEST_F(Reshape, ScissorsTheCentreOfTheNewSize) {
     viewer.scissorTest = true;
     glEnable(GL_SCISSOR_TEST);
-    glutSpy.swaps = 0;
     onReshape(480, 360);
-    EXPECT_EQ(glutSpy.swaps, 1);
     EXPECT_TRUE(glIsEnabled(GL_SCISSOR_TEST));
     GLint box[4] = {};
     glGetIntegerv(GL_SCISSOR_BOX, box);
@@ -200,20 +198,6 @@ TEST_F(Reshape, RedrawsTheWholeWindowThenScissorsTheCentre) {
     onReshape(101, 51);
     glGetIntegerv(GL_SCISSOR_BOX, box);
     EXPECT_EQ(std::vector<GLint>(box, box + 4), (std::vector<GLint>{25, 12, 50, 25}));
-}
-
-// The redraw of the whole window must not be clipped by the old rectangle nor drawn into the old
-// viewport: both are set right before it.
-TEST_F(Reshape, TheFullRedrawHasTheScissorTestOffAndTheNewViewport) {
-    viewer.scissorTest = true;
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(120, 90, 240, 180);
-    glutSpy.swaps = 0;
-    onReshape(400, 300);
-    ASSERT_EQ(glutSpy.swaps, 1);
-    EXPECT_FALSE(glutSpy.scissorAtSwap);
-    EXPECT_EQ(glutSpy.viewportAtSwap, (std::vector<GLint>{0, 0, 400, 300}));
-    EXPECT_TRUE(glIsEnabled(GL_SCISSOR_TEST)) << "the rectangle clips the frames after it";
 }
 
 TEST_F(Reshape, SilentWhileReportingIsOff) {

@@ -74,14 +74,14 @@ TEST_F(Catalogue, StepsSilentlyWhileReportingIsOffAndFramesNeverName) {
     ConsoleCapture capture;
     viewer.infoOutput = false;
     onKey('C', 0, 0);
-    showObject(+1);
-    showObject(-1);
+    stepObject(+1);
+    stepObject(-1);
     EXPECT_EQ(viewer.currentObject, entryCount() - 1);
     viewer.infoOutput = true;
     for (int entry = 0; entry < entryCount(); ++entry) {
         viewer.currentObject = entry;
         renderFrame();
-        showObject(0);
+        drawCurrentObject();
         EXPECT_EQ(viewer.currentObject, entry) << "a frame keeps the selection";
     }
     EXPECT_TRUE(capture.lines().empty());
@@ -92,14 +92,16 @@ TEST_F(Catalogue, OnlyTheFingerLeavesTheAnimationFlagSet) {
     for (int entry = 0; entry < entryCount(); ++entry) {
         viewer.currentObject = entry;
         viewer.objectAnimating = true;
-        showObject(0);
+        drawCurrentObject();
         EXPECT_EQ(viewer.objectAnimating, entry == finger) << expectedNames()[size_t(entry)];
     }
-    // A step draws the new selection at once, so the flag describes it when showObject returns.
+    // The key's frame draws the new selection, so the idle callback follows it at once.
     ConsoleCapture capture;
     viewer.currentObject = finger - 1;
-    showObject(+1);
+    onKey('c', 0, 0);
     EXPECT_TRUE(viewer.objectAnimating);
-    showObject(+1);
+    EXPECT_NE(glutSpy.idle, nullptr);
+    onKey('c', 0, 0);
     EXPECT_FALSE(viewer.objectAnimating);
+    EXPECT_EQ(glutSpy.idle, nullptr);
 }

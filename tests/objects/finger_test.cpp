@@ -85,7 +85,7 @@ TEST_F(Finger, ThePoseAndThePictureRepeatAfterThirtySixDraws) {
     const Image second = drawCheckingBracket();
     EXPECT_GT(countDifferent(first, second), 200) << "the finger moves from one draw to the next";
     for (int draw = 2; draw < 36; ++draw) {
-        showObject(0);
+        drawCurrentObject();
     }
     EXPECT_NEAR(fingerPhase, 36 * TEN_DEGREES, 1e-9);
     const FingerPose start = fingerPose(0.0);
@@ -97,14 +97,14 @@ TEST_F(Finger, ThePoseAndThePictureRepeatAfterThirtySixDraws) {
     EXPECT_LE(countDifferent(drawCheckingBracket(), first), 20);
 }
 
-// Stepping onto the finger draws it twice: once on selection, once in the redraw that follows.
+// Stepping onto the finger draws it once, in the redraw that follows the key.
 TEST_F(Finger, SteppingOntoTheFingerStartsTheIdleLoopAndSteppingAwayStopsIt) {
     selectObject("ColorCube");
     ConsoleCapture capture;
     onKey('c', 0, 0);
     EXPECT_EQ(capture.lines(), std::vector<std::string>{"Dedo"});
     EXPECT_EQ(glutSpy.idle, &onIdle);
-    EXPECT_NEAR(fingerPhase, 2 * TEN_DEGREES, 1e-12);
+    EXPECT_NEAR(fingerPhase, TEN_DEGREES, 1e-12);
 
     onKey('c', 0, 0);
     EXPECT_EQ(glutSpy.idle, nullptr);
@@ -112,7 +112,7 @@ TEST_F(Finger, SteppingOntoTheFingerStartsTheIdleLoopAndSteppingAwayStopsIt) {
     EXPECT_EQ(glutSpy.idle, &onIdle);
     onKey('C', 0, 0);
     EXPECT_EQ(glutSpy.idle, nullptr);
-    EXPECT_NEAR(fingerPhase, 4 * TEN_DEGREES, 1e-12) << "not drawn while away";
+    EXPECT_NEAR(fingerPhase, 2 * TEN_DEGREES, 1e-12) << "not drawn while away";
 
     viewer.autoSpin = true;
     onKey('c', 0, 0);

@@ -46,7 +46,7 @@ Image drawCheckingBracket(const std::function<void()>& draw) {
 }
 
 Image drawCheckingBracket() {
-    return drawCheckingBracket([] { showObject(0); });
+    return drawCheckingBracket([] { drawCurrentObject(); });
 }
 
 Image drawWithPasses(const PassCase& passes) {
@@ -174,7 +174,7 @@ std::vector<FeedbackPrimitive> feedbackOfSelectedObject() {
     std::vector<GLfloat> buffer(FEEDBACK_CAPACITY);
     glFeedbackBuffer(FEEDBACK_CAPACITY, GL_3D_COLOR, buffer.data());
     glRenderMode(GL_FEEDBACK);
-    showObject(0);
+    drawCurrentObject();
     const GLint size = glRenderMode(GL_RENDER);
     EXPECT_GE(size, 0) << "feedback buffer overflow";
     return parseFeedback(buffer, size < 0 ? 0 : size_t(size));

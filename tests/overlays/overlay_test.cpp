@@ -7,6 +7,7 @@
 
 #include "core/console.h"
 #include "core/frame_loop.h"
+#include "core/gl_settings.h"
 #include "core/startup.h"
 #include "core/viewer_state.h"
 #include "input/keyboard.h"
@@ -14,6 +15,8 @@
 #include "input/mouse.h"
 #include "input/special_keys.h"
 #include "objects/catalogue.h"
+#include "overlays/calls_lines.h"
+#include "overlays/calls_panel.h"
 #include "overlays/overlay.h"
 #include "overlays/overlay_layout.h"
 #include "overlays/overlay_text.h"
@@ -217,42 +220,108 @@ TEST_F(Overlay, FromTheStartSizeUpItCoversNoneOfTheTeapot) {
     }
 }
 
-// With the scissor test on, a frame leaves the window outside the rectangle as it was. Every input
-// that changes the overlay must show the picture of a whole-window frame of the same state: the
-// object under the panels whole, no strip of a wider panel left, and no panel thickening where
-// frame after frame would blend it again.
-TEST_F(Overlay, WithTheScissorTestOnEveryFrameShowsWhatAWholeWindowFrameShows) {
+// The panels of both overlays as the frame shown last laid them out.
+std::vector<OverlayBox> panelsShown() {
+    std::vector<OverlayBox> panels;
+    if (viewer.showOverlay) {
+        panels = overlayLayout().panels;
+    }
+    if (viewer.showCalls) {
+        const OverlayLayout calls =
+            layOutCallsPanel(callsPanelLines(), viewer.windowWidth, viewer.windowHeight, panels);
+        panels.insert(panels.end(), calls.panels.begin(), calls.panels.end());
+    }
+    return panels;
+}
+
+// Pixels outside the scissor rectangle and outside every panel that differ from `kept`.
+int outsideChanged(const Image& shown, const Image& kept) {
+    const ScissorBox box = scissorBox(viewer.windowWidth, viewer.windowHeight);
+    const std::vector<OverlayBox> panels = panelsShown();
+    int changed = 0;
+    for (int y = 0; y < shown.height; ++y) {
+        for (int x = 0; x < shown.width; ++x) {
+            const bool inRectangle =
+                x >= box.x && x < box.x + box.width && y >= box.y && y < box.y + box.height;
+            const bool inPanel = std::any_of(panels.begin(), panels.end(),
+                                             [&](const OverlayBox& p) { return inside(p, x, y); });
+            if (!inRectangle && !inPanel && !withinTolerance(shown.at(x, y), kept.at(x, y), 0)) {
+                ++changed;
+            }
+        }
+    }
+    return changed;
+}
+
+// With the scissor test on the object is drawn inside the rectangle only. Outside it the window
+// keeps the picture of the moment the rectangle went on, whatever the overlays do: they come, grow,
+// shrink and go over it, and where they were that picture comes back, never the object of a later
+// frame, nor a panel blended again and again.
+TEST_F(Overlay, WithTheScissorTestOnOutsideTheRectangleOnlyThePanelsChangeThePicture) {
     struct Step {
         const char* what;
         void (*act)();
     };
     const Step STEPS[] = {
         {"h on", [] { onKey('h', 0, 0); }},
+        {"g on", [] { onKey('g', 0, 0); }},
         {"a frame", renderFrame},
-        {"l, which narrows the top panel", [] { onKey('l', 0, 0); }},
-        {"another frame", renderFrame},
+        {"l, which changes the object and the panels' lines", [] { onKey('l', 0, 0); }},
+        {"ten degrees of spin",
+         [] {
+             for (int i = 0; i < 10; ++i) {
+                 onSpecialKey(GLUT_KEY_RIGHT, 0, 0);
+                 displayIfPosted();
+             }
+         }},
         {"Page Down",
          [] {
              onSpecialKey(GLUT_KEY_PAGE_DOWN, 0, 0);
              displayIfPosted();
          }},
-        {"a third frame", renderFrame},
+        {"g off", [] { onKey('g', 0, 0); }},
         {"h off", [] { onKey('h', 0, 0); }},
     };
     ConsoleCapture quiet;
     recordShownFrames();
+    renderFrame();
+    const Image beforeTheRectangle = lastShownFrame();
     onKey('k', 0, 0);
-    const OverlayBox widerTop = currentLayout().panels.front();
     for (const Step& step : STEPS) {
         SCOPED_TRACE(step.what);
         step.act();
-        const Image shown = lastShownFrame();
-        glDisable(GL_SCISSOR_TEST);
-        renderFrame();
-        glEnable(GL_SCISSOR_TEST);
-        EXPECT_EQ(pixelsDiffering(shown, lastShownFrame(), 0), 0);
+        EXPECT_EQ(outsideChanged(lastShownFrame(), beforeTheRectangle), 0);
     }
-    EXPECT_LT(currentLayout().panels.front().right, widerTop.right) << "l narrowed no panel";
+    EXPECT_EQ(lastShownFrame(), [&] {
+        // Inside the rectangle, the frame of the state now; outside it, the picture kept.
+        Image expected = beforeTheRectangle;
+        const Image now = drawWithoutOverlay();
+        const ScissorBox box = scissorBox(viewer.windowWidth, viewer.windowHeight);
+        for (int y = box.y; y < box.y + box.height; ++y) {
+            for (int x = box.x; x < box.x + box.width; ++x) {
+                for (int c = 0; c < 3; ++c) {
+                    const size_t i =
+                        (size_t(y) * size_t(expected.width) + size_t(x)) * 3 + size_t(c);
+                    expected.rgb[i] = now.rgb[i];
+                }
+            }
+        }
+        return expected;
+    }()) << "with both overlays off again, the rectangle's frame over the picture kept";
+}
+
+// A resize keeps, outside the new rectangle, the picture of a frame drawn over the whole window at
+// the new size.
+TEST_F(Overlay, WithTheScissorTestOnAResizeKeepsTheWholeFrameOfTheNewSize) {
+    ConsoleCapture quiet;
+    onKey('k', 0, 0);
+    recordShownFrames();
+    resizeWindowAndBuffers(400, 300);
+    renderFrame();
+    const Image scissored = lastShownFrame();
+    onKey('k', 0, 0);
+    EXPECT_EQ(pixelsDiffering(scissored, lastShownFrame(), 0), 0)
+        << "the same state drawn without the rectangle";
 }
 
 TEST_F(Overlay, DrawingItLeavesTheGlStateAsItFoundIt) {
@@ -314,19 +383,6 @@ TEST_F(Overlay, OffAgainGivesBackThePictureTheSameStateDrawsWithoutIt) {
             EXPECT_LE(pixelsDiffering(after, before, DRIVER_NOISE_LEVELS), DRIVER_NOISE_PIXELS);
         }
     }
-}
-
-// The whole-window frame of the h key: outside the rectangle nothing of the panel is left.
-TEST_F(Overlay, SwitchingItOffWithTheScissorTestOnLeavesNoTrace) {
-    ConsoleCapture quiet;
-    recordShownFrames();
-    onKey('k', 0, 0);
-    onKey('h', 0, 0);
-    onKey('l', 0, 0);
-    onKey('h', 0, 0);
-    const Image afterwards = lastShownFrame();
-    onKey('k', 0, 0); // a whole frame without the scissor test
-    EXPECT_EQ(afterwards, lastShownFrame());
 }
 
 // The frame shown after an input, drawn by the input itself or by the redisplay it posted, is the

@@ -5,11 +5,12 @@
 #include "support/gl_session.h"
 #include "support/gl_state_snapshot.h"
 
+#include "calls/gl_call_spy.h"
 #include "core/camera.h"
 #include "core/frame_loop.h"
 #include "core/viewer_state.h"
+#include "overlays/calls_lines.h"
 #include "overlays/calls_panel.h"
-#include "overlays/gl_call_spy.h"
 #include "overlays/overlay.h"
 #include "overlays/overlays.h"
 #include "overlays/panels.h"
@@ -39,8 +40,10 @@ void showBothOverlays() {
 }
 
 std::vector<Panel> everyPanel() {
-    std::vector<Panel> panels = panelsOf(overlayLayout());
-    const std::vector<Panel> calls = panelsOf(callsPanelLayout());
+    const OverlayLayout state = overlayLayout();
+    std::vector<Panel> panels = panelsOf(state);
+    const std::vector<Panel> calls = panelsOf(
+        layOutCallsPanel(callsPanelLines(), viewer.windowWidth, viewer.windowHeight, state.panels));
     panels.insert(panels.end(), calls.begin(), calls.end());
     return panels;
 }
@@ -80,12 +83,10 @@ struct FrameCalls {
 };
 
 FrameCalls callsOfAFrame() {
-    glCallSpy = GlCallSpy();
-    glCallSpy.recording = true;
+    glCallSpy.calls.clear();
     renderFrame();
-    glCallSpy.recording = false;
     FrameCalls counted;
-    for (const RecordedCall& call : glCallSpy.calls) {
+    for (const SpiedCall& call : glCallSpy.calls) {
         counted.textDraws += call.name == "glDrawArrays" ? 1 : 0;
         counted.copies += call.name == "glTexSubImage2D" ? 1 : 0;
     }
@@ -110,11 +111,11 @@ bool anyTextureExists() {
 
 using PanelTexture = ViewerTest;
 
-// The first frame after a change draws the panels afresh, the second copies them into the
-// texture, the later ones lay them over the object from it; then the spin changes one line in
-// every frame. Whichever way, the panels show what drawing them all afresh shows. The sphere has no
-// seams: along the teapot's, llvmpipe breaks a few depth ties either way depending on what it
-// drew before.
+// The first two frames after a change draw the panels afresh, the second copying them into the
+// texture after its swap, the later ones lay them over the object from it; then the spin changes
+// one line in every frame. Whichever way, the panels show what drawing them all afresh shows. The
+// sphere has no seams: along the teapot's, llvmpipe breaks a few depth ties either way depending on
+// what it drew before.
 TEST_F(PanelTexture, EveryFrameShowsWhatDrawingEveryPanelAfreshShows) {
     selectObject("Esfera");
     for (const WindowSize size : {START_WINDOW, LARGE_WINDOW}) {
@@ -145,12 +146,19 @@ TEST_F(PanelTexture, TextIsDrawnOnlyForPanelsThatChangedAndCopiedOnceTheyStay) {
     EXPECT_EQ(switchedOn.textDraws, int(panelCount())) << "every panel drawn afresh";
     EXPECT_EQ(switchedOn.copies, 0);
     const FrameCalls settling = callsOfAFrame();
+    EXPECT_EQ(settling.textDraws, 2 * int(panelCount())) << "drawn afresh, then as coverage";
     EXPECT_EQ(settling.copies, int(panelCount())) << "every panel, unchanged, into the texture";
     for (int frame = 3; frame <= 5; ++frame) {
         SCOPED_TRACE("still, frame " + std::to_string(frame));
         const FrameCalls still = callsOfAFrame();
         EXPECT_EQ(still.textDraws, 0);
         EXPECT_EQ(still.copies, 0);
+    }
+    // The first turn brings the glRotatef line into the panel and moves the lines below it, which
+    // settle as any changed panel does, in two frames.
+    for (int frame = 1; frame <= 2; ++frame) {
+        turnTheObject();
+        callsOfAFrame();
     }
     for (int frame = 1; frame <= 4; ++frame) {
         SCOPED_TRACE("spinning, frame " + std::to_string(frame));
@@ -176,11 +184,9 @@ TEST_F(PanelTexture, WithBothOverlaysOffNoTextureIsLeftAndAFrameDrawsNothingOfTh
     renderFrame();
     EXPECT_FALSE(anyTextureExists());
     for (int frame = 1; frame <= 2; ++frame) {
-        glCallSpy = GlCallSpy();
-        glCallSpy.recording = true;
+        glCallSpy.calls.clear();
         renderFrame();
-        glCallSpy.recording = false;
-        for (const RecordedCall& call : glCallSpy.calls) {
+        for (const SpiedCall& call : glCallSpy.calls) {
             EXPECT_TRUE(call.name.find("Tex") == std::string::npos && call.name != "glDrawArrays")
                 << call.name << " in a frame with both overlays off";
         }
@@ -195,12 +201,11 @@ TEST_F(PanelTexture, LayingThePanelsOverTheFrameLeavesTheGlStateAsItFoundIt) {
         pressKeys(keys);
         showBothOverlays();
         for (int frame = 1; frame <= 3; ++frame) {
-            layOutOverlays();
-            prepareOverlays();
             drawSelectedObject();
             const GlStateSnapshot before = glStateSnapshot();
             drawOverlays();
             EXPECT_EQ(describeDifferences(before, glStateSnapshot()), "") << "frame " << frame;
+            settleOverlays();
         }
         viewer.showOverlay = viewer.showCalls = false;
         pressKeys(keys);

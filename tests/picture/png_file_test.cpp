@@ -26,7 +26,7 @@ const std::vector<unsigned char> TOP_ROW_FIRST = {
     10, 11, 12, 13, 14, 15, 16, 17, 18, 1, 2, 3, 4, 5, 6, 7, 8, 9,
 };
 
-PngFileResult writeSmallPicture() {
+NewFileResult writeSmallPicture() {
     return writeNewPngFile("picture", 3, 2, BOTTOM_ROW_FIRST.data());
 }
 
@@ -44,7 +44,7 @@ std::string readText(const std::string& path) {
 TEST(PngFile, HoldsThePixelsTopRowFirstInOpaqueFullColourWithTheUsualPermissions) {
     const ScratchDirectory directory;
     const mode_t previousMask = umask(027);
-    const PngFileResult result = writeSmallPicture();
+    const NewFileResult result = writeSmallPicture();
     umask(previousMask);
     ASSERT_EQ(result.fileName, "picture.png") << result.error;
     EXPECT_EQ(directory.files(), Names{"picture.png"}) << "no temporary file is left";
@@ -91,7 +91,7 @@ TEST(PngFile, AFailedWriteSaysWhyLeavesNoFileAndEndsNothing) {
     rlimit small = previousLimit;
     small.rlim_cur = 4096;
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const PngFileResult result = writeNewPngFile("picture", SIDE, SIDE, noise.data());
+    const NewFileResult result = writeNewPngFile("picture", SIDE, SIDE, noise.data());
     setrlimit(RLIMIT_FSIZE, &previousLimit);
 
     EXPECT_EQ(result.fileName, "");

@@ -1,7 +1,10 @@
 #include "support/gl_session.h"
 
+#include "calls/call_record.h"
 #include "core/camera.h"
 #include "core/frame_loop.h"
+#include "core/gl_settings.h"
+#include "core/scissor_backdrop.h"
 #include "core/startup.h"
 #include "core/viewer_state.h"
 #include "editions/edition.h"
@@ -9,6 +12,7 @@
 #include "input/mouse.h"
 #include "objects/catalogue.h"
 #include "objects/objects.h"
+#include "overlays/calls_lines.h"
 
 #include <GL/freeglut.h>
 #include <algorithm>
@@ -225,8 +229,10 @@ Box drawnBox(const Image& image) {
 }
 
 void drawSelectedObject() {
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    showObject(0);
+    beginFrameCalls(false);
+    clearFrame();
+    drawCurrentObject();
+    endFrameCalls();
 }
 
 ::testing::AssertionResult colorNear(const Rgb& actual, const Rgb& expected, int tolerance) {
@@ -334,6 +340,9 @@ void resetViewer() {
     glutMotionFunc(nullptr);
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_COLOR_MATERIAL);
+    resetCallRecord();
+    releaseBackdrop();
+    forgetCallsPanelLines();
     setOpenGlDefaults();
     {
         ConsoleCapture quiet;

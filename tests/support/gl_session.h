@@ -104,8 +104,9 @@ struct GlutSpy {
     void (*motion)(int, int) = nullptr;
     int redisplays = 0;
     int swaps = 0;
-    int modifiers = 0;              // what glutGetModifiers answers in-process
-    void (*beforeSwap)() = nullptr; // called with the frame complete in the back buffer
+    int modifiers = 0;                  // what glutGetModifiers answers in-process
+    void (*beforeSwap)() = nullptr;     // called with the frame complete in the back buffer
+    void (*afterRedisplay)() = nullptr; // called once a redisplay has been posted
     // GL state at the last swap: what the frame just drawn was drawn with.
     bool scissorAtSwap = false;
     std::vector<GLint> viewportAtSwap;

@@ -40,6 +40,9 @@ void __wrap_glutMotionFunc(void (*callback)(int, int)) {
 void __wrap_glutPostRedisplay() {
     ++glutSpy.redisplays;
     __real_glutPostRedisplay();
+    if (glutSpy.afterRedisplay != nullptr) {
+        glutSpy.afterRedisplay();
+    }
 }
 
 void __wrap_glutSwapBuffers() {

@@ -1,0 +1,146 @@
+#include "calls/call_text.h"
+
+#include "calls/gl_names.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace {
+
+// to_chars writes the shortest text that reads back as the same value.
+template <typename T> std::string shortest(T value) {
+    if (value == 0 && std::signbit(value)) {
+        return "-0.0";
+    }
+    char text[32];
+    const auto end = std::to_chars(text, text + sizeof text, value).ptr;
+    return std::string(text, end);
+}
+
+std::string integerText(double value) {
+    return std::to_string((long long)value);
+}
+
+std::string elementText(ElementType type, double value) {
+    switch (type) {
+    case ElementType::FLOATS:
+        return floatText(float(value));
+    case ElementType::DOUBLES:
+        return doubleText(value);
+    case ElementType::INTS:
+        return integerText(value);
+    }
+    return "";
+}
+
+std::string nestedValues(const Argument& array, size_t dimension, size_t& next) {
+    std::string text = "{";
+    for (int i = 0; i < array.shape[dimension]; ++i) {
+        text += i == 0 ? "" : ", ";
+        if (dimension + 1 < array.shape.size()) {
+            text += nestedValues(array, dimension + 1, next);
+        } else {
+            text += elementText(array.elementType, array.values[next++]);
+        }
+    }
+    return text + "}";
+}
+
+std::string namedArrayText(const Argument& array, CallWriting writing) {
+    std::string text = array.name;
+    if (writing == CallWriting::IN_PROGRAM) {
+        if (array.shape.size() == 1) {
+            return text;
+        }
+        text = "&" + text;
+    }
+    for (int extent : array.shape) {
+        // Piece by piece: g++ 12 warns falsely (-Wrestrict) about "[" + std::string once it
+        // inlines the sum, as it does when building for Windows.
+        text += '[';
+        text += writing == CallWriting::IN_PANEL ? std::to_string(extent) : "0";
+        text += ']';
+    }
+    return text;
+}
+
+} // namespace
+
+std::string floatText(float value) {
+    return shortest(value);
+}
+
+std::string doubleText(double value) {
+    std::string asDouble = shortest(value);
+    if (double(float(value)) == value) {
+        std::string asFloat = shortest(float(value)) + "f";
+        if (asFloat.size() < asDouble.size()) {
+            return asFloat;
+        }
+    }
+    return asDouble;
+}
+
+const char* elementTypeName(ElementType type) {
+    switch (type) {
+    case ElementType::FLOATS:
+        return "GLfloat";
+    case ElementType::DOUBLES:
+        return "GLdouble";
+    case ElementType::INTS:
+        return "GLint";
+    }
+    return "";
+}
+
+std::string arrayValuesText(const Argument& array) {
+    size_t next = 0;
+    return nestedValues(array, 0, next);
+}
+
+std::string argumentText(const Argument& argument, CallWriting writing) {
+    switch (argument.kind) {
+    case ArgumentKind::INTEGER:
+        return integerText(argument.value);
+    case ArgumentKind::FLOAT:
+        return floatText(float(argument.value));
+    case ArgumentKind::DOUBLE:
+        return doubleText(argument.value);
+    case ArgumentKind::ENUMERANT:
+        return enumerantName(GLenum(argument.value));
+    case ArgumentKind::BOOLEAN:
+        return argument.value != 0.0 ? "GL_TRUE" : "GL_FALSE";
+    case ArgumentKind::PRIMITIVE:
+        return primitiveName(GLenum(argument.value));
+    case ArgumentKind::MASK:
+        return maskName(GLbitfield(argument.value));
+    case ArgumentKind::ARRAY:
+        if (argument.name.empty()) {
+            return std::string("(") + elementTypeName(argument.elementType) + "[])" +
+                   arrayValuesText(argument);
+        }
+        if (writing == CallWriting::IN_FULL) {
+            return "(" + std::string(elementTypeName(argument.elementType)) +
+                   namedArrayText(argument, CallWriting::IN_PANEL).substr(argument.name.size()) +
+                   ")" + arrayValuesText(argument);
+        }
+        return namedArrayText(argument, writing);
+    case ArgumentKind::OBJECT:
+        return argument.name;
+    }
+    return "";
+}
+
+// In a program, the objects are declared apart, where the frame's drawing starts.
+std::string callText(const Call& call, CallWriting writing) {
+    std::string text;
+    if (call.resultType != nullptr) {
+        text = writing != CallWriting::IN_PROGRAM ? std::string(call.resultType) + " " : "";
+        text += call.resultName + " = ";
+    }
+    text += std::string(call.function) + "(";
+    for (size_t i = 0; i < call.arguments.size(); ++i) {
+        text += (i == 0 ? "" : ", ") + argumentText(call.arguments[i], writing);
+    }
+    return text + ");";
+}
