@@ -1,5 +1,6 @@
 #include "overlays/calls_panel.h"
 
+#include "core/viewer_state.h"
 #include "overlays/stroke_text.h"
 
 #include <algorithm>
@@ -7,31 +8,54 @@
 
 namespace {
 
-// The window rows free for the panel: below the overlay's panels that reach into its columns
-// from the top half of the window, above those that do from the bottom half.
-struct Room {
+// Rows of window pixels, GL's way up: bottom inclusive, top exclusive.
+struct Rows {
     float bottom, top;
 };
 
-Room roomBeside(const std::vector<OverlayBox>& overlayPanels, int left, int windowHeight) {
-    Room room{0.0f, float(windowHeight)};
-    for (const OverlayBox& panel : overlayPanels) {
-        if (panel.right <= left) {
-            continue;
-        }
-        if (panel.bottom + panel.top >= windowHeight) {
-            room.top = std::min(room.top, float(panel.bottom));
-        } else {
-            room.bottom = std::max(room.bottom, float(panel.top));
+// The panel keeps clear of the object, which stands in the middle of the window at start: so
+// many scene units above and below the target, at the zoom's pixels per unit.
+constexpr float OBJECT_HALF_HEIGHT = 0.8f;
+
+// What is left of `rows` once `taken` is out of it, each piece at least `least` high.
+std::vector<Rows> without(const std::vector<Rows>& rows, Rows taken, float least) {
+    std::vector<Rows> left;
+    for (const Rows& r : rows) {
+        for (const Rows piece : {Rows{std::max(r.bottom, taken.top), r.top},
+                                 Rows{r.bottom, std::min(r.top, taken.bottom)}}) {
+            if (piece.top - piece.bottom >= least) {
+                left.push_back(piece);
+            }
         }
     }
-    return room;
+    return left;
 }
 
-size_t linesThatFit(const Room& room, TextSize size) {
+// The window's rows free for the panel's lines, from the top down: clear of the state overlay's
+// panels that reach into its columns, and of the object, unless that leaves no room at all.
+std::vector<Rows> roomBeside(const std::vector<OverlayBox>& overlayPanels, int left,
+                             int windowHeight, TextSize size) {
+    const float least = linesHeight(1, size);
+    std::vector<Rows> room{{0.0f, float(windowHeight)}};
+    for (const OverlayBox& panel : overlayPanels) {
+        if (panel.right > left) {
+            room = without(room, {float(panel.bottom), float(panel.top)}, least);
+        }
+    }
+    const float middle = float(windowHeight) / 2.0f;
+    const float half = OBJECT_HALF_HEIGHT * viewer.zoom;
+    const std::vector<Rows> clear = without(room, {middle - half, middle + half}, least);
+    return clear.empty() ? room : clear;
+}
+
+size_t linesThatFit(const std::vector<Rows>& room, TextSize size) {
     size_t lines = 0;
-    while (linesHeight(lines + 1, size) <= room.top - room.bottom) {
-        ++lines;
+    for (const Rows& rows : room) {
+        size_t here = 0;
+        while (linesHeight(here + 1, size) <= rows.top - rows.bottom) {
+            ++here;
+        }
+        lines += here;
     }
     return lines;
 }
@@ -86,7 +110,10 @@ std::vector<CallsPanelLine> linesToShow(const std::vector<CallsPanelLine>& lines
     if (lines.size() <= room) {
         return lines;
     }
-    std::vector<CallsPanelLine> shown = keptLines(lines, room > 0 ? room - 1 : 0);
+    if (room == 0) {
+        return {};
+    }
+    std::vector<CallsPanelLine> shown = keptLines(lines, room - 1);
     const size_t cut = callCount(lines) - callCount(shown);
     shown.insert(shown.begin(), {callsCutLine(cut), CallGroup::SET_UP, true, false});
     return shown;
@@ -105,18 +132,21 @@ OverlayLayout layOutCallsPanel(const std::vector<CallsPanelLine>& lines, int win
     // The room beside the state overlay for the widest line the panel could show.
     const float width = 2.0f * panelPadding(size) + widestOf(lines, size);
     const int widestLeft = std::max(0, int(std::floor(float(windowWidth) - width)));
-    const Room room = roomBeside(overlayPanels, widestLeft, windowHeight);
+    const std::vector<Rows> room = roomBeside(overlayPanels, widestLeft, windowHeight, size);
     const std::vector<CallsPanelLine> shown = linesToShow(lines, linesThatFit(room, size));
     const float shownWidth = 2.0f * panelPadding(size) + widestOf(shown, size);
     const float left = std::max(0.0f, std::floor(float(windowWidth) - shownWidth));
     OverlayLayout layout{size, {}, {}, false, {}};
-    std::vector<std::string> texts;
-    texts.reserve(shown.size());
-    for (const CallsPanelLine& line : shown) {
-        texts.push_back(line.text);
+    size_t next = 0;
+    for (const Rows& rows : room) {
+        std::vector<std::string> texts;
+        while (next < shown.size() &&
+               linesHeight(texts.size() + 1, size) <= rows.top - rows.bottom) {
+            texts.push_back(shown[next++].text);
+        }
+        placeLines(layout, texts, left, rows.top);
     }
-    placeLines(layout, texts, left, room.top);
-    for (size_t i = 0; i < shown.size(); ++i) {
+    for (size_t i = 0; i < layout.lines.size(); ++i) {
         layout.lines[i].highlighted = shown[i].changed;
     }
     return keptInside(layout, windowWidth, windowHeight);

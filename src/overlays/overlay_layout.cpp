@@ -10,10 +10,6 @@ namespace {
 constexpr float LIST_MAX_WIDTH_SHARE = 0.4f;
 constexpr float PADDING_PER_CAP = 0.5f;  // between a panel's edges and its text
 constexpr float ITEM_GAP_PER_CAP = 1.5f; // between two state lines side by side
-// A window too small for the compact form shrinks its type in these steps, down to capitals
-// that are still strokes rather than dots.
-constexpr float SHRINK_STEP = 0.9f;
-constexpr float SMALLEST_CAP_HEIGHT = 2.0f;
 
 float padding(TextSize size) {
     return panelPadding(size);
@@ -127,26 +123,18 @@ std::vector<Row> flowIntoRows(const std::vector<std::string>& lines, float width
     return rows;
 }
 
-struct CompactLayout {
-    OverlayLayout layout;
-    bool fits;
-};
-
 // The first half of the rows (the larger, when they are odd) along the top edge, the rest along
 // the bottom edge.
-CompactLayout compactLayout(const OverlayText& text, int windowWidth, int windowHeight,
+OverlayLayout compactLayout(const OverlayText& text, int windowWidth, int windowHeight,
                             TextSize size) {
-    CompactLayout compact{{size, {}, {}, false, {}}, true};
+    OverlayLayout compact{size, {}, {}, false, {}};
     const float widthForRows = float(windowWidth) - 2.0f * padding(size);
     const std::vector<Row> rows = flowIntoRows(text.stateLines, widthForRows, size);
     const auto half = rows.begin() + std::ptrdiff_t((rows.size() + 1) / 2);
     const std::vector<Row> top(rows.begin(), half);
     const std::vector<Row> bottom(half, rows.end());
-    placeBlock(compact.layout, top, 0.0f, float(windowHeight));
-    placeBlock(compact.layout, bottom, 0.0f, blockHeight(bottom.size(), size));
-    compact.fits =
-        widest(text.stateLines, size) <= widthForRows &&
-        blockHeight(top.size(), size) + blockHeight(bottom.size(), size) <= float(windowHeight);
+    placeBlock(compact, top, 0.0f, float(windowHeight));
+    placeBlock(compact, bottom, 0.0f, blockHeight(bottom.size(), size));
     return compact;
 }
 
@@ -192,15 +180,11 @@ OverlayLayout keptInside(OverlayLayout layout, int windowWidth, int windowHeight
 }
 
 OverlayLayout layOutOverlay(const OverlayText& text, int windowWidth, int windowHeight) {
-    TextSize size = textSizeForWindowHeight(windowHeight);
+    const TextSize size = textSizeForWindowHeight(windowHeight);
     OverlayLayout list = listLayout(text, windowHeight, size);
     if (listFits(list, text, windowWidth)) {
         return list;
     }
-    CompactLayout compact = compactLayout(text, windowWidth, windowHeight, size);
-    while (!compact.fits && size.capHeight * SHRINK_STEP >= SMALLEST_CAP_HEIGHT) {
-        size = shrunk(size, SHRINK_STEP);
-        compact = compactLayout(text, windowWidth, windowHeight, size);
-    }
-    return keptInside(compact.layout, windowWidth, windowHeight);
+    return keptInside(compactLayout(text, windowWidth, windowHeight, size), windowWidth,
+                      windowHeight);
 }

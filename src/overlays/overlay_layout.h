@@ -2,7 +2,8 @@
 // enough for it, the overlay is a list in the top-left corner: the state, then the other keys.
 // Elsewhere it takes a compact form that keeps every state line and leaves the middle of the
 // window, where the object is, free: the state lines side by side in rows, half along the top
-// edge and half along the bottom, in smaller type when the window is too small for them.
+// edge and half along the bottom. The type never shrinks below what reads: in a window too small
+// for every row, the panels stop at the window's edge.
 #pragma once
 
 #include "overlays/overlay_text.h"

@@ -21,8 +21,10 @@ constexpr float FONT_DESCENT = 33.33f;
 constexpr float CAP_HEIGHT_PER_WINDOW_HEIGHT = 0.025f;
 constexpr float MIN_CAP_HEIGHT = 9.0f;
 
-// Between the strokes of two lines one under the other, so that no row of pixels holds both.
-constexpr float LINE_GAP_PX = 0.5f;
+// Between the strokes of two lines one under the other, so that no row of pixels holds both and an
+// underscore never reads as the bar of a bracket under it.
+constexpr float LINE_GAP_PER_CAP = 0.1f;
+constexpr float LEAST_LINE_GAP_PX = 1.0f;
 // Strokes a ninth of a capital thick, about as bold as a book's type, in whole pixels so that
 // every stroke of a line is as thick as the others, and never under one pixel.
 constexpr float CAPS_PER_STROKE = 9.0f;
@@ -170,14 +172,12 @@ TextSize textSizeForWindowHeight(int windowHeight) {
     return {std::max(MIN_CAP_HEIGHT, CAP_HEIGHT_PER_WINDOW_HEIGHT * float(windowHeight))};
 }
 
-TextSize shrunk(TextSize size, float factor) {
-    return {size.capHeight * factor};
-}
-
-// Lines as close as their strokes let them be: thick strokes reach half their thickness past the
-// letters' outline, above and below.
+// Lines a little apart from where their strokes would touch: thick strokes reach half their
+// thickness past the letters' outline, above and below. In whole pixels, so that every line's
+// strokes lie on the pixel grid as the first line's do.
 float lineHeight(TextSize size) {
-    return ascent(size) + descent(size) + strokeThickness(size) + LINE_GAP_PX;
+    return std::ceil(ascent(size) + descent(size) + strokeThickness(size) +
+                     std::max(LEAST_LINE_GAP_PX, LINE_GAP_PER_CAP * size.capHeight));
 }
 
 float ascent(TextSize size) {

@@ -16,9 +16,6 @@ struct TextSize {
 // The size that reads from the back of a lecture hall in a window this tall.
 TextSize textSizeForWindowHeight(int windowHeight);
 
-// The same text shrunk by a factor, for a window too small to hold it at its size.
-TextSize shrunk(TextSize size, float factor);
-
 float lineHeight(TextSize size);      // from one baseline to the next
 float ascent(TextSize size);          // how far above the baseline the tallest strokes reach
 float descent(TextSize size);         // how far below the baseline the lowest strokes reach

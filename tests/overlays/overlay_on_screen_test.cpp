@@ -110,36 +110,3 @@ TEST_F(OverlayOnScreen, InsideTheScissorRectangleTheFrameIsTheOneWithoutIt) {
         << "the panel covers part of the teapot inside the rectangle";
     EXPECT_EQ(differing, 0) << "pixels inside the rectangle unlike the frame without it";
 }
-
-// A window too narrow for the type its height gives: the type chosen must fit the width, so every
-// line ends inside the window and so does the panel behind them.
-TEST_F(OverlayOnScreen, InANarrowTallWindowEveryLineEndsInsideTheWindow) {
-    struct Size {
-        int width, height;
-    };
-    recordShownFrames();
-    pressKeys("hf"); // the overlay over an empty frame
-    for (const Size size : {Size{200, 700}, Size{150, 700}}) {
-        SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
-        {
-            ConsoleCapture quiet;
-            resizeWindow(size.width, size.height);
-        }
-        const Image frame = frameAfterKeys("");
-        ASSERT_EQ(frame.width, size.width);
-        // No row of text may reach the window's last column.
-        int darkPixels = 0, rowsAtTheEdge = 0;
-        for (int y = frame.height - 1; y >= 0; --y) {
-            int rowRight = -1;
-            for (int x = 0; x < frame.width; ++x) {
-                darkPixels += isDark(frame.at(x, y)) ? 1 : 0;
-                rowRight = isDark(frame.at(x, y)) ? x : rowRight;
-            }
-            rowsAtTheEdge += rowRight == frame.width - 1 ? 1 : 0;
-        }
-        EXPECT_GE(darkPixels, 1000) << "the state lines show";
-        EXPECT_EQ(rowsAtTheEdge, 0) << "rows whose text runs into the window's right edge";
-        const Rgb topRight = frame.at(frame.width - 1, frame.height - 1);
-        EXPECT_TRUE(colorNear(topRight, BACKGROUND, 0)) << "the panel ends inside the window";
-    }
-}

@@ -130,10 +130,9 @@ std::string describe(const WindowSize& size) {
     return std::to_string(size.width) + "x" + std::to_string(size.height);
 }
 
-// From the start size up to a projector's and down to a thumbnail: the list where the window is
+// From the start size up to a projector's and down to half of it: the list where the window is
 // wide enough for it, the compact form elsewhere, and every state line in both.
-const WindowSize LAYOUT_SIZES[] = {{1920, 1080}, {1280, 1024}, {640, 480}, {480, 360},
-                                   {240, 180},   {160, 120},   {100, 75},  {150, 700}};
+const WindowSize LAYOUT_SIZES[] = {{1920, 1080}, {1280, 1024}, {640, 480}, {480, 360}, {240, 180}};
 
 TEST_F(Overlay, EveryStateLineIsShownInsideTheWindowAtEverySize) {
     for (const WindowSize size : LAYOUT_SIZES) {
@@ -162,6 +161,25 @@ TEST_F(Overlay, EveryStateLineIsShownInsideTheWindowAtEverySize) {
         const Image with = drawWithOverlay();
         expectDrawnAsLaidOut(with, without, layout);
         expectPanelsLighterThanWithout(with, without, layout);
+    }
+}
+
+// The type never shrinks below what reads, however small or narrow the window: where the state
+// lines do not all fit, the panels stop at the window's edge.
+TEST_F(Overlay, InAWindowTooSmallForItTheTypeKeepsItsSizeAndThePanelsTheWindow) {
+    for (const WindowSize size :
+         {WindowSize{160, 120}, WindowSize{100, 75}, WindowSize{150, 700}}) {
+        SCOPED_TRACE(describe(size));
+        resizeWindowAndBuffers(size.width, size.height);
+        const OverlayLayout layout = currentLayout();
+        EXPECT_GE(layout.size.capHeight, std::max(9.0, 0.025 * size.height));
+        const OverlayBox window{0, 0, size.width, size.height};
+        for (const OverlayBox& panel : layout.panels) {
+            EXPECT_TRUE(panel.left >= panel.right || panel.bottom >= panel.top ||
+                        (inside(window, panel.left, panel.bottom) &&
+                         inside(window, panel.right - 1, panel.top - 1)))
+                << "a panel reaches out of the window";
+        }
     }
 }
 
