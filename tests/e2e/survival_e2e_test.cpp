@@ -74,9 +74,11 @@ TEST(SurvivalEndToEnd, AWindowAskedForLargerThanTheGlDrawsIsTheLargestItDraws) {
         const char* geometry;
         int width, height;
     };
-    // 70000 would wrap to 4464 in X's 16 bits, 66016 to 480; 32767 crashed the rasteriser.
+    // 70000 would wrap to 4464 in X's 16 bits, 66016 to 480; 32767 crashed the rasteriser;
+    // 3000000000, over 2^31, would read as a negative int.
     const Case cases[] = {
         {VISTAL_PROGRAM, "70000x300", GL_MAX_SIDE, 300},
+        {VISTAL_PROGRAM, "3000000000x300", GL_MAX_SIDE, 300},
         {VISTAL_COLORMAT_PROGRAM, "66016x360", GL_MAX_SIDE, 360},
         {VISTAL_PROGRAM, "1000x32767", 1000, GL_MAX_SIDE},
     };

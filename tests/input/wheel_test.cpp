@@ -5,7 +5,6 @@
 #include "core/camera.h"
 #include "core/viewer_state.h"
 #include "input/mouse.h"
-#include "input/zoom.h"
 
 #include <GL/freeglut.h>
 #include <cmath>
@@ -33,9 +32,11 @@ TEST_F(Wheel, ANotchUpZoomsInByTheShiftDragsRateForTwentyFivePixelsAndDownZoomsO
 }
 
 // Unlimited, a few hundred notches made the zoom infinite or 0: GL refused the projection at every
-// frame and no notch back could mend it.
+// frame and no notch back could mend it. The limits are the ones users are told: 1000 times the
+// start zoom, and 1/100 of it.
 TEST_F(Wheel, StopsAtTheLimitsOfTheZoomWhereANotchDoesNothingInBothProjections) {
-    const std::pair<int, double> limits[] = {{WHEEL_UP, MAX_ZOOM}, {WHEEL_DOWN, MIN_ZOOM}};
+    const std::pair<int, double> limits[] = {{WHEEL_UP, START_ZOOM * 1000.0},
+                                             {WHEEL_DOWN, START_ZOOM / 100.0}};
     for (bool perspective : {true, false}) {
         for (const auto& [button, limit] : limits) {
             SCOPED_TRACE(std::string(perspective ? "perspective" : "orthographic") + ", button " +

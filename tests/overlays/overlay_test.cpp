@@ -512,10 +512,41 @@ void drawnByGlut(const PlacedText& line, TextSize size) {
     glutStrokeString(GLUT_STROKE_ROMAN, reinterpret_cast<const unsigned char*>(line.text.c_str()));
 }
 
+bool inkWithin(const Image& image, int x, int y, int reach) {
+    for (int nearY = std::max(0, y - reach); nearY <= std::min(image.height - 1, y + reach);
+         ++nearY) {
+        for (int nearX = std::max(0, x - reach); nearX <= std::min(image.width - 1, x + reach);
+             ++nearX) {
+            if (isInk(image.at(nearX, nearY))) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// The pixels of ink in `image` with none of `other`'s within `reach` rows and columns.
+int inkFarFrom(const Image& image, const Image& other, int reach) {
+    int far = 0;
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < image.width; ++x) {
+            far += isInk(image.at(x, y)) && !inkWithin(other, x, y, reach) ? 1 : 0;
+        }
+    }
+    return far;
+}
+
 } // namespace
 
-// The strokes read once and drawn from one array are GLUT's own letters: the same ink, pixel for
-// pixel but for where a curve's short segments were joined within a fraction of a pixel.
+// The strokes read once and drawn from one array are GLUT's own letters. Where a curve's short
+// segments were joined within a fraction of a pixel, a stroke's edge moves by a pixel here and
+// there, and where wide segments meet at an angle, their corners move by up to the stroke's
+// thickness. Measured on both rasterisers: of the strokes' length in pixels, 11 % (llvmpipe) and
+// 18 % (softpipe) differ in 1-pixel strokes, 4 % and 14 % in 3-pixel ones, and no ink of either
+// picture lies farther than a stroke's thickness from the other's. So a fifth of the length may
+// differ, and no ink may lie farther. A stroke wrongly continued (a segment taken into the stroke
+// before it where it shares only x or y with that stroke's end) leaves 7 to 26 pixels of ink that
+// far in small type and about 170 in large, where 29 % and 39 % of the length differ.
 TEST_F(Overlay, TheTextIsGlutsStrokeFontLetterForLetter) {
     const PlacedText line{"[T] Ng@jy Objeto Siguiente/Anterior glMap2f(ctrl[4]);", 6.0f, 20.0f};
     for (const float capHeight : {7.0f, 9.72f, 29.0f}) {
@@ -530,6 +561,10 @@ TEST_F(Overlay, TheTextIsGlutsStrokeFontLetterForLetter) {
             }
         }
         ASSERT_GT(ink, 300);
-        EXPECT_LE(differing, ink / 5) << "of " << ink << " pixels of ink";
+        const int thickness = int(strokeThickness({capHeight}));
+        const int length = ink / thickness;
+        EXPECT_LE(differing, length / 5) << "of strokes " << length << " pixels long";
+        EXPECT_EQ(inkFarFrom(ours, gluts, thickness), 0) << "ink where GLUT's letters have none";
+        EXPECT_EQ(inkFarFrom(gluts, ours, thickness), 0) << "GLUT's ink missing";
     }
 }

@@ -27,6 +27,10 @@ struct WindowSize {
 };
 constexpr WindowSize START_WINDOW{480, 360};
 constexpr WindowSize LARGE_WINDOW{1280, 1024};
+// Met in this order with the overlays on, the window outgrows the texture of the size before:
+// the first's (256 x 128) is too low for the second, that one (256 x 1024) too narrow for the
+// third, and the last outgrows both ways what the one before needed.
+constexpr WindowSize GROWING_WINDOWS[] = {{240, 120}, {240, 700}, START_WINDOW, LARGE_WINDOW};
 
 // A degree further, as the spin turns the object from one frame to the next.
 void turnTheObject() {
@@ -113,29 +117,32 @@ using PanelTexture = ViewerTest;
 
 // The first two frames after a change draw the panels afresh, the second copying them into the
 // texture after its swap, the later ones lay them over the object from it; then the spin changes
-// one line in every frame. Whichever way, the panels show what drawing them all afresh shows. The
-// sphere has no seams: along the teapot's, llvmpipe breaks a few depth ties either way depending on
-// what it drew before.
+// one line in every frame. Whichever way, the panels show what drawing them all afresh shows, and
+// GL takes every call: the window grows with the overlays on, past the texture's size. The sphere
+// has no seams: along the teapot's, llvmpipe breaks a few depth ties either way depending on what
+// it drew before.
 TEST_F(PanelTexture, EveryFrameShowsWhatDrawingEveryPanelAfreshShows) {
     selectObject("Esfera");
-    for (const WindowSize size : {START_WINDOW, LARGE_WINDOW}) {
-        for (const char* keys : {"", "l", "pat"}) {
+    for (const char* keys : {"", "l", "pat"}) {
+        pressKeys(keys);
+        showBothOverlays();
+        for (const WindowSize size : GROWING_WINDOWS) {
             SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height) +
                          " after the keys \"" + keys + '"');
             resizeWindowAndBuffers(size.width, size.height);
-            pressKeys(keys);
-            showBothOverlays();
             for (int frame = 1; frame <= 6; ++frame) {
                 SCOPED_TRACE("frame " + std::to_string(frame));
                 if (frame > 3) {
                     turnTheObject(); // a line that the texture holds changes
                 }
+                const ConsoleCapture console;
                 const Image shown = frameShown();
+                EXPECT_EQ(console.lines(), std::vector<std::string>{}) << "no GL error named";
                 EXPECT_EQ(panelPixelsDiffering(shown, drawnAfresh()), 0);
             }
-            viewer.showOverlay = viewer.showCalls = false;
-            pressKeys(keys);
         }
+        viewer.showOverlay = viewer.showCalls = false;
+        pressKeys(keys);
     }
 }
 

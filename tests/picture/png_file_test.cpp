@@ -1,12 +1,17 @@
-// Writing a PNG file: the pixels, rows and colours as given, a numbered name where one is taken,
-// and a failed write that leaves no file behind and ends nothing.
+// Writing a PNG file: the pixels, rows and colours as given, on the disk whole before it has its
+// name, a numbered name where one is taken, whether or not the file system can refuse a rename
+// that would replace, and a failed write that leaves no file behind, holds none open and ends
+// nothing.
+#include "picture/file_call_spy.h"
 #include "picture/png_file.h"
 #include "picture/scratch_directory.h"
 #include "support/png_reader.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
+#include <filesystem>
 #include <fstream>
 #include <random>
 #include <sys/resource.h>
@@ -39,9 +44,16 @@ std::string readText(const std::string& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+// Each test starts with the spy seeing nothing and renames as the file system makes them.
+class PngFile : public ::testing::Test {
+  protected:
+    void SetUp() override { fileCallSpy = FileCallSpy(); }
+    void TearDown() override { fileCallSpy = FileCallSpy(); }
+};
+
 } // namespace
 
-TEST(PngFile, HoldsThePixelsTopRowFirstInOpaqueFullColourWithTheUsualPermissions) {
+TEST_F(PngFile, HoldsThePixelsTopRowFirstInOpaqueFullColourWithTheUsualPermissions) {
     const ScratchDirectory directory;
     const mode_t previousMask = umask(027);
     const NewFileResult result = writeSmallPicture();
@@ -61,7 +73,40 @@ TEST(PngFile, HoldsThePixelsTopRowFirstInOpaqueFullColourWithTheUsualPermissions
     EXPECT_EQ(status.st_mode & 0777, 0640u) << "a new file's mode under the umask";
 }
 
-TEST(PngFile, NeverReplacesAFileAndTakesTheNextFreeNumber) {
+// A crash after the console has called the picture saved must not lose it: its bytes leave the
+// program's buffer, and the system puts them on the disk, before the file takes its name.
+TEST_F(PngFile, EveryByteIsSyncedBeforeThePictureTakesItsName) {
+    const ScratchDirectory directory;
+    ASSERT_EQ(writeSmallPicture().fileName, "picture.png");
+    const std::string wholeFile = std::to_string(std::filesystem::file_size("picture.png"));
+    EXPECT_EQ(fileCallSpy.calls, (Names{"fsync of " + wholeFile + " bytes", "renameat2"}));
+}
+
+namespace {
+
+// Most file systems refuse a rename that would replace a file; some (older network and FUSE
+// ones) cannot, and the picture then takes its name by a hard link, which never replaces.
+struct FileSystem {
+    const char* name;
+    bool renameCannotRefuse;
+};
+const FileSystem FILE_SYSTEMS[] = {{"RenameRefusesToReplace", false}, {"RenameCannotRefuse", true}};
+
+void PrintTo(const FileSystem& fileSystem, std::ostream* out) {
+    *out << fileSystem.name;
+}
+
+class PngFileOn : public PngFile, public ::testing::WithParamInterface<FileSystem> {
+  protected:
+    void SetUp() override {
+        PngFile::SetUp();
+        fileCallSpy.renameCannotRefuse = GetParam().renameCannotRefuse;
+    }
+};
+
+} // namespace
+
+TEST_P(PngFileOn, NeverReplacesAFileAndTakesTheNextFreeNumber) {
     const ScratchDirectory directory;
     writeText("picture.png", "someone's notes");
     writeText("picture-3.png", "more notes");
@@ -74,11 +119,18 @@ TEST(PngFile, NeverReplacesAFileAndTakesTheNextFreeNumber) {
     const PngPicture png = readPng("picture-4.png");
     ASSERT_TRUE(png.read) << png.error;
     EXPECT_EQ(png.rgb, TOP_ROW_FIRST);
+    EXPECT_EQ(std::count(fileCallSpy.calls.begin(), fileCallSpy.calls.end(), "renameat2"), 6)
+        << "the spy saw a rename asked for each name tried";
 }
+
+INSTANTIATE_TEST_SUITE_P(FileSystems, PngFileOn, ::testing::ValuesIn(FILE_SYSTEMS),
+                         [](const ::testing::TestParamInfo<FileSystem>& info) {
+                             return std::string(info.param.name);
+                         });
 
 // A file-size limit stands in for a full disk: the write fails part way, as it would there. By
 // default the limit's signal ends the process, this test binary with it.
-TEST(PngFile, AFailedWriteSaysWhyLeavesNoFileAndEndsNothing) {
+TEST_F(PngFile, AFailedWriteSaysWhyLeavesNoFileHoldsNoneOpenAndEndsNothing) {
     const ScratchDirectory directory;
     constexpr int SIDE = 64; // noise of 12 KB, far over the limit however it compresses
     std::vector<unsigned char> noise(SIDE * SIDE * 3);
@@ -97,6 +149,8 @@ TEST(PngFile, AFailedWriteSaysWhyLeavesNoFileAndEndsNothing) {
     EXPECT_EQ(result.fileName, "");
     EXPECT_EQ(result.error, "File too large");
     EXPECT_EQ(directory.files(), Names{}) << "neither the picture nor its temporary file";
+    EXPECT_EQ(directory.filesHeldOpen(), Names{})
+        << "the temporary file is closed, or every failed save keeps a descriptor";
     struct sigaction now = {};
     sigaction(SIGXFSZ, nullptr, &now);
     EXPECT_EQ(now.sa_handler, SIG_DFL) << "the signal's own handling is given back";

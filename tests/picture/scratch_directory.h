@@ -27,6 +27,21 @@ class ScratchDirectory {
 
     std::vector<std::string> files() const { return filesIn(path_); }
 
+    // The files of the directory that a descriptor of this process holds open, each as the
+    // system names it ("name (deleted)" once removed).
+    std::vector<std::string> filesHeldOpen() const {
+        const std::string prefix = std::filesystem::canonical(path_).string() + "/";
+        std::vector<std::string> held;
+        for (const auto& descriptor : std::filesystem::directory_iterator("/proc/self/fd")) {
+            std::error_code gone; // closed meanwhile by another thread: read as no file
+            const std::string file = std::filesystem::read_symlink(descriptor.path(), gone);
+            if (file.starts_with(prefix)) {
+                held.push_back(file.substr(prefix.size()));
+            }
+        }
+        return held;
+    }
+
   private:
     std::filesystem::path previous_;
     std::filesystem::path path_;

@@ -16,6 +16,7 @@
 
 #include <GL/freeglut.h>
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstring>
 #include <iostream>
@@ -54,6 +55,31 @@ void resizeWindow(int width, int height) {
     pumpEvents();
 }
 
+// GLUT's own swap, which the spy (glut_spy.cpp) wraps.
+extern "C" void __real_glutSwapBuffers();
+
+namespace {
+
+// Whether the GL draws into buffers of this size: its top-right pixel is read, and nothing past
+// it, since GL reads only what lies inside its buffers and leaves the bytes for the rest as they
+// were.
+bool buffersHaveSize(int width, int height) {
+    constexpr GLubyte UNREAD = 7; // no pixel of the viewer's background or objects is (7, 7, 7)
+    std::array<GLubyte, 2 * 2 * 3> corner; // rows from the bottom, two pixels each
+    corner.fill(UNREAD);
+    glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(width - 1, height - 1, 2, 2, GL_RGB, GL_UNSIGNED_BYTE, corner.data());
+    glPopClientAttrib();
+    const auto read = [&](int pixel) {
+        return std::any_of(corner.begin() + 3 * pixel, corner.begin() + 3 * pixel + 3,
+                           [](GLubyte byte) { return byte != UNREAD; });
+    };
+    return read(0) && !read(1) && !read(2) && !read(3);
+}
+
+} // namespace
+
 void resizeWindowAndBuffers(int width, int height) {
     {
         ConsoleCapture quiet;
@@ -61,14 +87,16 @@ void resizeWindowAndBuffers(int width, int height) {
     }
     ASSERT_EQ(viewer.windowWidth, width);
     ASSERT_EQ(viewer.windowHeight, height);
-    // The driver may still draw into the buffers of the old size for a moment, and the pixels
-    // past their edge read black: the viewer draws nothing black, so a frame whose top-right
-    // corner is not black was drawn into buffers of the new size.
+    // Mesa's software rasterisers look at the window's size again after a swap. GLUT swaps only
+    // in a frame, and draws none while another window covers this one (other tests' windows on
+    // the shared X server), and a window that shrinks gets no frame of its own: this swaps itself,
+    // past the spy, as no frame of the viewer's.
     for (int i = 0; i < 400; ++i) {
         drawSelectedObject();
-        if (!colorNear(readPixel(width - 1, height - 1), {0, 0, 0}, 0)) {
+        if (buffersHaveSize(width, height)) {
             return;
         }
+        __real_glutSwapBuffers();
         pumpEvents(1);
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
