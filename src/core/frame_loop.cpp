@@ -291,6 +291,11 @@ void onReshape(int width, int height) {
     }
     glViewport(0, 0, width, height);
     applyView();
+    // Mesa's software GL under GLX reads the window's size only when the context first needs its
+    // buffers after a swap. GLUT may have made the context current again since the last swap
+    // (freeglut does, around its menus: on Windows after the very first frame), and then the first
+    // frame after a resize is drawn at the old size. Its swap makes the next frame right.
+    renderFrame();
     if (viewer.scissorTest) {
         applyScissorRectangleAfterReshape(width, height);
     }

@@ -192,7 +192,7 @@ TEST_F(Reshape, RedrawsTheWholeWindowThenScissorsTheCentre) {
     glEnable(GL_SCISSOR_TEST);
     glutSpy.swaps = 0;
     onReshape(480, 360);
-    EXPECT_EQ(glutSpy.swaps, 1);
+    EXPECT_EQ(glutSpy.swaps, 2) << "a frame for the GL to take the new size, then the whole one";
     EXPECT_TRUE(glIsEnabled(GL_SCISSOR_TEST));
     GLint box[4] = {};
     glGetIntegerv(GL_SCISSOR_BOX, box);
@@ -210,7 +210,7 @@ TEST_F(Reshape, TheFullRedrawHasTheScissorTestOffAndTheNewViewport) {
     glScissor(120, 90, 240, 180);
     glutSpy.swaps = 0;
     onReshape(400, 300);
-    ASSERT_EQ(glutSpy.swaps, 1);
+    ASSERT_EQ(glutSpy.swaps, 2);
     EXPECT_FALSE(glutSpy.scissorAtSwap);
     EXPECT_EQ(glutSpy.viewportAtSwap, (std::vector<GLint>{0, 0, 400, 300}));
     EXPECT_TRUE(glIsEnabled(GL_SCISSOR_TEST)) << "the rectangle clips the frames after it";

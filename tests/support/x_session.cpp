@@ -10,6 +10,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
+#include <initializer_list>
 #include <poll.h>
 #include <sstream>
 #include <stdexcept>
@@ -272,17 +273,30 @@ Window XSession::waitForViewer(int timeoutMs) {
     return w;
 }
 
-bool XSession::activate(Window window, int timeoutMs) {
+namespace {
+
+// A request to the window manager about a window: a client message of `type` to the root window.
+void askWindowManager(Display* display, Window window, const char* type,
+                      std::initializer_list<long> data) {
     XEvent message = {};
     message.xclient.type = ClientMessage;
     message.xclient.window = window;
-    message.xclient.message_type = XInternAtom(display_, "_NET_ACTIVE_WINDOW", False);
+    message.xclient.message_type = XInternAtom(display, type, False);
     message.xclient.format = 32;
-    message.xclient.data.l[0] = 2; // from a pager: the window manager does not second-guess it
-    message.xclient.data.l[1] = CurrentTime;
-    XSendEvent(display_, DefaultRootWindow(display_), False,
+    std::copy(data.begin(), data.end(), message.xclient.data.l);
+    XSendEvent(display, DefaultRootWindow(display), False,
                SubstructureRedirectMask | SubstructureNotifyMask, &message);
-    sync();
+    XSync(display, False);
+}
+
+// The source of a request: a pager, whose requests the window manager does not second-guess.
+constexpr long FROM_PAGER = 2;
+constexpr long ADD_STATE = 1;
+
+} // namespace
+
+bool XSession::activate(Window window, int timeoutMs) {
+    askWindowManager(display_, window, "_NET_ACTIVE_WINDOW", {FROM_PAGER, CurrentTime});
     const auto start = Clock::now();
     for (;;) {
         Window focus = 0;
@@ -532,6 +546,13 @@ bool XSession::chooseMenuEntry(Window viewerWindow, int entry, int entryCount,
 void XSession::resize(Window window, int width, int height) {
     XResizeWindow(display_, window, unsigned(width), unsigned(height));
     sync();
+}
+
+void XSession::maximise(Window window) {
+    askWindowManager(display_, window, "_NET_WM_STATE",
+                     {ADD_STATE, long(XInternAtom(display_, "_NET_WM_STATE_MAXIMIZED_VERT", False)),
+                      long(XInternAtom(display_, "_NET_WM_STATE_MAXIMIZED_HORZ", False)),
+                      FROM_PAGER});
 }
 
 void XSession::move(Window window, int x, int y) {

@@ -135,6 +135,8 @@ class XSession {
     static int menuEntryHeight(const Geometry& menu, int entryCount);
 
     void resize(Window window, int width, int height);
+    // Asks the window manager to maximise the window, as the button on its title bar does.
+    void maximise(Window window);
     void move(Window window, int x, int y);
     // Destroys the window from this connection, as another client may.
     void destroy(Window window);

@@ -368,6 +368,83 @@ INSTANTIATE_TEST_SUITE_P(Editions, WinePictures,
                              return std::string(info.param.windowsName);
                          });
 
+namespace {
+
+// What a student may do first with the window: resize it once, or maximise it.
+struct FirstResize {
+    const char* name;
+    void (*act)(XSession& x, Window window);
+};
+
+const FirstResize FIRST_RESIZES[] = {
+    {"resized once", [](XSession& x, Window window) { x.resize(window, 800, 600); }},
+    {"maximised", [](XSession& x, Window window) { x.maximise(window); }},
+};
+
+// The size, as WxH, that the reshape after the first one reports; empty if none came.
+std::string sizeAfterFirstReshape(ViewerProcess& viewer) {
+    for (int waited = 0; waited <= 10'000; waited += 20) {
+        std::vector<std::string> reshapes;
+        for (const std::string& line : viewer.outputLines()) {
+            if (line.rfind("reshape: ", 0) == 0) {
+                reshapes.push_back(line.substr(std::string("reshape: ").size()));
+            }
+        }
+        if (reshapes.size() > 1) {
+            return reshapes[1];
+        }
+        viewer.settle(20);
+    }
+    return "";
+}
+
+} // namespace
+
+// The first frame after the first resize is drawn at the new size at once, as on Linux: a window
+// resized or maximised before anything else redraws it shows the same picture as a Linux window
+// of that size. (freeglut on Windows makes the context current again after the first frame, and
+// Mesa's software GL then drew the next frame at the old size, which stayed until a key.)
+TEST_F(WineProgram, FirstResizeOrMaximiseIsDrawnAtTheNewSize) {
+    for (const FirstResize& resize : FIRST_RESIZES) {
+        SCOPED_TRACE(resize.name);
+        // The Linux program's picture after the same resize, once a key has been handled after it
+        // (and so the frames of the resize before it).
+        std::string size;
+        std::vector<unsigned char> expected;
+        {
+            ViewerProcess linuxViewer(VISTAL_PROGRAM);
+            const Window window = startedWindow(x, linuxViewer, "reshape: 480x360\n");
+            ASSERT_NE(window, 0u) << linuxViewer.transcript();
+            resize.act(x, window);
+            size = sizeAfterFirstReshape(linuxViewer);
+            ASSERT_FALSE(size.empty()) << linuxViewer.transcript();
+            ASSERT_TRUE(x.activate(window));
+            ASSERT_TRUE(keyEchoes(x, linuxViewer, "i", "\nSin Info\n"));
+            ASSERT_TRUE(keyEchoes(x, linuxViewer, "i", "\nInfo\n"));
+            expected = x.waitForStillPicture(window);
+        }
+        ASSERT_TRUE(x.waitForNoWindow(VIEWER_TITLE));
+        {
+            ViewerProcess windows(WINE, wineArguments({windowsProgram("vistal"), {}}));
+            const Window window = startedWindow(x, windows, "reshape: 480x360\r\n");
+            ASSERT_NE(window, 0u) << windows.transcript();
+            // The window first takes the focus, as a student's does: the frame drawn when it
+            // comes would otherwise follow the resize and draw it.
+            ASSERT_TRUE(x.activate(window));
+            x.waitForStillPicture(window);
+            resize.act(x, window);
+            ASSERT_TRUE(windows.waitForOutput("\nreshape: " + size + "\r\n", WINE_START_MS));
+            // Without a frame at the new size the window would keep what it shows until a key.
+            const int tolerance = int(double(expected.size() / 3) * PIXEL_SHARE_TOLERANCE);
+            const std::vector<unsigned char> shown = x.waitForPicture(
+                window, [&](const auto& p) { return pixelsChanged(p, expected) <= tolerance; },
+                10'000);
+            EXPECT_LE(pixelsChanged(shown, expected), tolerance) << "at " << size;
+        }
+        ASSERT_TRUE(x.waitForNoWindow(VIEWER_TITLE));
+    }
+}
+
 // The paced frames keep their interval; at 5 s per frame the spin costs almost nothing, and a
 // key waits for no frame.
 TEST_F(WineProgram, PacingIdleCostAndKeyLatency) {
