@@ -3,10 +3,12 @@
 #include <X11/Xlib.h>
 
 #include <X11/XKBlib.h>
+#include <X11/Xatom.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 #include <algorithm>
 #include <chrono>
+#include <climits>
 #include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
@@ -553,6 +555,40 @@ void XSession::maximise(Window window) {
                      {ADD_STATE, long(XInternAtom(display_, "_NET_WM_STATE_MAXIMIZED_VERT", False)),
                       long(XInternAtom(display_, "_NET_WM_STATE_MAXIMIZED_HORZ", False)),
                       FROM_PAGER});
+}
+
+// _NET_WM_ICON holds one icon after another, each its width and height, then its pixels; Xlib
+// hands 32-bit items over as longs.
+std::vector<unsigned long> XSession::icon(Window window, int size) {
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    std::vector<unsigned long> pixels;
+    if (XGetWindowProperty(display_, window, XInternAtom(display_, "_NET_WM_ICON", False), 0,
+                           LONG_MAX, False, XA_CARDINAL, &type, &format, &count, &after,
+                           &data) != Success ||
+        data == nullptr) {
+        return pixels;
+    }
+    const auto* items = reinterpret_cast<const unsigned long*>(data);
+    for (unsigned long at = 0; format == 32 && at + 2 <= count;) {
+        const unsigned long width = items[at], height = items[at + 1];
+        const unsigned long end = at + 2 + width * height;
+        if (end > count) {
+            break;
+        }
+        if (width == unsigned(size) && height == unsigned(size)) {
+            // A 64-bit long may carry the item's sign along: the pixel is the low 32 bits.
+            for (unsigned long i = at + 2; i < end; ++i) {
+                pixels.push_back(items[i] & 0xffffffffUL);
+            }
+            break;
+        }
+        at = end;
+    }
+    XFree(data);
+    return pixels;
 }
 
 void XSession::move(Window window, int x, int y) {

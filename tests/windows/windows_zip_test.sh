@@ -1,6 +1,8 @@
 #!/bin/sh
 # The Windows ZIP as a user gets it: exactly the programs, the read-me and the licence texts that
-# the linked libraries' terms ask for, the read-me naming each of them.
+# the linked libraries' terms ask for, the read-me naming each of them; and in each program the
+# resources Explorer reads: the project's icon in four sizes, version information of the
+# project's version, and a manifest that runs it as the user and aware of each monitor's scale.
 # Usage: windows_zip_test.sh ZIP (build-windows/vistal-<version>-win64.zip)
 set -u
 zip=$1
@@ -53,8 +55,35 @@ for file in README-Windows.txt LICENSE-mingw-w64.txt; do
         fail "$file has lines that do not end in CR LF"
 done
 
+# Each program's resources, as windres reads them back out of the .exe.
+commas=$(echo "$version" | tr . ,),0
+for program in $programs; do
+    resources=$scratch/$program.rc
+    if ! x86_64-w64-mingw32-windres -i "$files/$program.exe" -O rc -o "$resources" 2>"$scratch/err"; then
+        fail "windres cannot read the resources of $program.exe: $(cat "$scratch/err")"
+        continue
+    fi
+    tr -d ' ' <"$resources" >"$scratch/packed"
+    # freeglut gives its window the icon named GLUT_ICON; Explorer shows the first icon group.
+    [ "$(grep -c 'RT_GROUP_ICON' "$resources")" -eq 1 ] ||
+        fail "$program.exe does not hold exactly one icon group"
+    grep -q '^"GLUT_ICON" 14' "$resources" || fail "$program.exe's icon is not named GLUT_ICON"
+    for size in '\\000\\000' '\\060\\060' '\\040\\040' '\\020\\020'; do # 256 (as 0), 48, 32, 16
+        grep -q "^\"$size\\\\000\\\\000\",1,32," "$scratch/packed" ||
+            fail "$program.exe's icon has no 32-bit image of the size $size"
+    done
+    for line in "FILEVERSION$commas" "PRODUCTVERSION$commas" "VALUE\"FileVersion\",\"$version\"" \
+        "VALUE\"ProductVersion\",\"$version\"" "VALUE\"OriginalFilename\",\"$program.exe\""; do
+        grep -qF -- "$line" "$scratch/packed" || fail "$program.exe's version resource lacks $line"
+    done
+    for text in 'level=""asInvoker""' '>true/pm</dpiAware>' '>PerMonitorV2, PerMonitor</dpiAwareness>'; do
+        grep -qF -- "$text" "$resources" || fail "$program.exe's manifest lacks $text"
+    done
+    grep -q '^1 24 ' "$resources" || fail "$program.exe has no manifest for Windows to read at start"
+done
+
 if [ "$failures" -ne 0 ]; then
     echo "$failures check(s) failed"
     exit 1
 fi
-echo "The ZIP holds the programs, the read-me and every licence text."
+echo "The ZIP holds the programs, the read-me and every licence text; each program its icon, version and manifest."
