@@ -1,7 +1,7 @@
 // The Windows programs under Wine, driven by real X input on an X server with a window manager
 // (tests/windows/run_wine_tests.sh starts both): the start-up report, keys, the menu, the wheel,
-// the window's size, every catalogue entry's picture against the Linux program's, and the time
-// the paced frames and a key take.
+// the window's size and its first resize, the usage and the window's icon, every catalogue
+// entry's picture against the Linux program's, and the time the paced frames and a key take.
 #include "support/png_reader.h"
 #include "support/x_session.h"
 
