@@ -5,11 +5,12 @@
 #             Xlib (the frame loop waits on the X connection) and libpng (saved pictures)
 #   headless  running a viewer without a display (scripts/run-viewer.sh): Xvfb, xwininfo, import
 #   windows   cross-building the Windows programs (scripts/build-windows.sh): mingw-w64, CMake,
-#             dpkg-source (the libraries' sources as Debian patches them)
+#             dpkg-source (the libraries' sources as Debian patches them), ImageMagick (the icon)
 #   test      the rest of the test command: GoogleTest and Google Benchmark, the XTest headers,
 #             the formatting, lint, leak, packaging and input tools, the extra compilers,
 #             clang's libFuzzer, Weston with XWayland (the Wayland desktop the programs are tested
-#             on), and the Windows build with what runs it here (mingw-w64, Wine, openbox)
+#             on), and the Windows build with what runs and unpacks it here (mingw-w64, Wine,
+#             openbox, unzip)
 # Without root it names the missing packages of those groups and stops; other groups are not
 # looked at, so nothing that is not needed stops it.
 # Usage: scripts/install-deps.sh [build|headless|windows|test]...
@@ -19,8 +20,8 @@ BUILD="g++ cmake make freeglut3-dev libglu1-mesa-dev libgl1-mesa-dev libx11-dev 
 HEADLESS="xvfb x11-utils imagemagick"
 TEST="libxtst-dev libgtest-dev libbenchmark-dev xdotool clang-format clang-tidy
 valgrind dpkg-dev file groff-base desktop-file-utils lintian appstream g++-11 clang-14
-libclang-rt-14-dev optipng weston xwayland mingw-w64 wine wine64 openbox"
-WINDOWS="mingw-w64 cmake make dpkg-dev"
+libclang-rt-14-dev optipng weston xwayland mingw-w64 wine wine64 openbox unzip"
+WINDOWS="mingw-w64 cmake make dpkg-dev imagemagick"
 
 [ $# -eq 0 ] && set -- build headless test
 packages=""

@@ -54,11 +54,13 @@ LIBGL_ALWAYS_SOFTWARE=1 GALLIUM_DRIVER=softpipe DRAW_USE_LLVM=0 \
 ctest --test-dir build-clang14 --output-on-failure || status=1
 
 # The Windows programs, cross-built with mingw-w64 (warnings as errors here too) and run under Wine
-# beside the Linux ones on llvmpipe, with a window manager (tests/windows/run_wine_tests.sh).
+# beside the Linux ones on llvmpipe, with a window manager (tests/windows/run_wine_tests.sh); its
+# ZIP's files and the programs' resources are checked first (tests/windows/windows_zip_test.sh).
 # The Windows-only sources of src/platform/ go through clang-tidy as that build compiles them.
 if VISTAL_WERROR=ON scripts/build-windows.sh; then
     tests/lint/clang_tidy_test.sh "$(pwd)" build-windows/programs "$jobs" \
         x86_64-w64-mingw32-g++-posix src/platform || status=1
+    tests/windows/windows_zip_test.sh build-windows/vistal-*-win64.zip || status=1
     LIBGL_ALWAYS_SOFTWARE=1 GALLIUM_DRIVER=llvmpipe tests/support/with_x_server.sh \
         tests/windows/run_wine_tests.sh build-tests/tests/wine_e2e_tests build-windows/programs ||
         status=1

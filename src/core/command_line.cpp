@@ -1,6 +1,7 @@
 #include "core/command_line.h"
 
 #include "editions/edition.h"
+#include "platform/usage_words.h"
 
 #include <cstdlib>
 #include <iomanip>
@@ -54,9 +55,7 @@ void printUsage() {
     std::cout << program << ": " << EDITION.summary << ".\n\n"
               << "Usage: " << program << " [GLUT OPTIONS]\n"
               << "       " << program << " --help | -h | --version\n\n"
-              << "GLUT's own options are honoured, such as -geometry 960x720+10+10 (the window's\n"
-              << "size and place) and -display host:0 (the X display). The console reports every\n"
-              << "change.\n\n"
+              << GLUT_OPTIONS_USAGE << "The console reports every change.\n\n"
               << "Keys:\n";
     for (const KeyLine& line : LETTER_KEY_LINES) {
         printKeyLine(line);
@@ -67,10 +66,9 @@ void printUsage() {
     for (const KeyLine& line : OTHER_KEY_LINES) {
         printKeyLine(line);
     }
-    std::cout
-        << "Mouse: a left drag turns, a Shift+left drag and the wheel zoom, the right button\n"
-        << "opens the menu.\n\n"
-        << "More: man " << program << '\n';
+    std::cout << "Mouse: a left drag turns, a Shift+left drag and the wheel zoom, the right\n"
+              << "button opens the menu.\n\n"
+              << "More: " << furtherDocumentation(program) << '\n';
 }
 
 void printVersion() {

@@ -307,6 +307,13 @@ void onReshape(int width, int height) {
     if (viewer.scissorTest) {
         applyScissorTest();
     }
+    // Mesa's software GL under GLX reads the window's size only when the context first needs its
+    // buffers after a swap. GLUT may have made the context current again since the last swap
+    // (freeglut does, around its menus: on Windows after the very first frame), and then the first
+    // frame after a resize is drawn at the old size. Its swap makes the next frame right, the one
+    // that applyView asked for: the picture kept outside the scissor rectangle is taken there.
+    renderFrame();
+    releaseBackdrop();
 }
 
 // A window that another client destroys is first reported as hidden, as a minimised one is.

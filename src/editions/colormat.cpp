@@ -27,7 +27,7 @@ constexpr int BEFORE_ANTIALIASING_ENTRY = 9;
 
 const Edition EDITION = {
     .programName = "vistal_colormat",
-    .summary = "the colour-material edition of vistal, the OpenGL teaching viewer",
+    .summary = "the colour-material edition of vistal, for teaching OpenGL",
     .catalogue = CATALOGUE,
     .objectCount = sizeof CATALOGUE / sizeof CATALOGUE[0],
     .extraMenuEntry = &COLOR_MATERIAL_MENU_ENTRY,

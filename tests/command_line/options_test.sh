@@ -1,7 +1,8 @@
 #!/bin/sh
 # The options the programs answer themselves, with no display at hand: --help and -h print the
-# usage, --version the name and version, both to standard output with status 0, and a usage that
-# cannot be written fails; any other argument still goes to GLUT.
+# usage (every line narrower than an 80-column console), --version the name and version, both to
+# standard output with status 0, and a usage that cannot be written fails; any other argument still
+# goes to GLUT.
 # Usage: options_test.sh VERSION PROGRAM...
 set -u
 version=$1
@@ -28,6 +29,9 @@ for program in "$@"; do
         done
     done
     grep -q '^  g  ' "$scratch/out" || fail "$name --help lists no g key"
+    # A line of 80 columns wraps in a console of 80, and leaves an empty line after it.
+    awk 'length($0) >= 80 { print; found = 1 } END { exit found }' "$scratch/out" >"$scratch/long" ||
+        fail "$name --help has lines of 80 columns or more: $(cat "$scratch/long")"
     # The colour key is the colour-material edition's alone.
     if [ "$name" = vistal_colormat ]; then
         grep -q '^  m  ' "$scratch/out" || fail "$name --help lists no m key"

@@ -3,13 +3,16 @@
 #include <X11/Xlib.h>
 
 #include <X11/XKBlib.h>
+#include <X11/Xatom.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 #include <algorithm>
 #include <chrono>
+#include <climits>
 #include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
+#include <initializer_list>
 #include <poll.h>
 #include <sstream>
 #include <stdexcept>
@@ -272,17 +275,30 @@ Window XSession::waitForViewer(int timeoutMs) {
     return w;
 }
 
-bool XSession::activate(Window window, int timeoutMs) {
+namespace {
+
+// A request to the window manager about a window: a client message of `type` to the root window.
+void askWindowManager(Display* display, Window window, const char* type,
+                      std::initializer_list<long> data) {
     XEvent message = {};
     message.xclient.type = ClientMessage;
     message.xclient.window = window;
-    message.xclient.message_type = XInternAtom(display_, "_NET_ACTIVE_WINDOW", False);
+    message.xclient.message_type = XInternAtom(display, type, False);
     message.xclient.format = 32;
-    message.xclient.data.l[0] = 2; // from a pager: the window manager does not second-guess it
-    message.xclient.data.l[1] = CurrentTime;
-    XSendEvent(display_, DefaultRootWindow(display_), False,
+    std::copy(data.begin(), data.end(), message.xclient.data.l);
+    XSendEvent(display, DefaultRootWindow(display), False,
                SubstructureRedirectMask | SubstructureNotifyMask, &message);
-    sync();
+    XSync(display, False);
+}
+
+// The source of a request: a pager, whose requests the window manager does not second-guess.
+constexpr long FROM_PAGER = 2;
+constexpr long ADD_STATE = 1;
+
+} // namespace
+
+bool XSession::activate(Window window, int timeoutMs) {
+    askWindowManager(display_, window, "_NET_ACTIVE_WINDOW", {FROM_PAGER, CurrentTime});
     const auto start = Clock::now();
     for (;;) {
         Window focus = 0;
@@ -532,6 +548,47 @@ bool XSession::chooseMenuEntry(Window viewerWindow, int entry, int entryCount,
 void XSession::resize(Window window, int width, int height) {
     XResizeWindow(display_, window, unsigned(width), unsigned(height));
     sync();
+}
+
+void XSession::maximise(Window window) {
+    askWindowManager(display_, window, "_NET_WM_STATE",
+                     {ADD_STATE, long(XInternAtom(display_, "_NET_WM_STATE_MAXIMIZED_VERT", False)),
+                      long(XInternAtom(display_, "_NET_WM_STATE_MAXIMIZED_HORZ", False)),
+                      FROM_PAGER});
+}
+
+// _NET_WM_ICON holds one icon after another, each its width and height, then its pixels; Xlib
+// hands 32-bit items over as longs.
+std::vector<unsigned long> XSession::icon(Window window, int size) {
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    std::vector<unsigned long> pixels;
+    if (XGetWindowProperty(display_, window, XInternAtom(display_, "_NET_WM_ICON", False), 0,
+                           LONG_MAX, False, XA_CARDINAL, &type, &format, &count, &after,
+                           &data) != Success ||
+        data == nullptr) {
+        return pixels;
+    }
+    const auto* items = reinterpret_cast<const unsigned long*>(data);
+    for (unsigned long at = 0; format == 32 && at + 2 <= count;) {
+        const unsigned long width = items[at], height = items[at + 1];
+        const unsigned long end = at + 2 + width * height;
+        if (end > count) {
+            break;
+        }
+        if (width == unsigned(size) && height == unsigned(size)) {
+            // A 64-bit long may carry the item's sign along: the pixel is the low 32 bits.
+            for (unsigned long i = at + 2; i < end; ++i) {
+                pixels.push_back(items[i] & 0xffffffffUL);
+            }
+            break;
+        }
+        at = end;
+    }
+    XFree(data);
+    return pixels;
 }
 
 void XSession::move(Window window, int x, int y) {

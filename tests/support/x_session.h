@@ -135,6 +135,11 @@ class XSession {
     static int menuEntryHeight(const Geometry& menu, int entryCount);
 
     void resize(Window window, int width, int height);
+    // Asks the window manager to maximise the window, as the button on its title bar does.
+    void maximise(Window window);
+    // The window's icon of size × size pixels as the window manager is given it (_NET_WM_ICON):
+    // ARGB, rows from the top; empty if it has none of that size.
+    std::vector<unsigned long> icon(Window window, int size);
     void move(Window window, int x, int y);
     // Destroys the window from this connection, as another client may.
     void destroy(Window window);

@@ -1,7 +1,7 @@
 // The Windows programs under Wine, driven by real X input on an X server with a window manager
 // (tests/windows/run_wine_tests.sh starts both): the start-up report, keys, the menu, the wheel,
-// the window's size, every catalogue entry's picture against the Linux program's, and the time
-// the paced frames and a key take.
+// the window's size and its first resize, the usage and the window's icon, every catalogue
+// entry's picture against the Linux program's, and the time the paced frames and a key take.
 #include "support/png_reader.h"
 #include "support/x_session.h"
 
@@ -227,6 +227,106 @@ TEST_F(WineProgram, RightClickMenuEntryRunsItsCommand) {
     EXPECT_TRUE(viewer.waitForOutput("\nLineas\r\n")) << viewer.transcript();
 }
 
+namespace {
+
+// A file beside the Windows programs, in the build (the read-me, the icon).
+std::string besideThePrograms(const std::string& name) {
+    const std::string program = windowsProgram("vistal");
+    return program.substr(0, program.rfind('/') + 1) + name;
+}
+
+std::vector<std::string> fileLines(const std::string& path) {
+    std::ifstream in(path);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r') {
+            line.pop_back();
+        }
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+// The usage's key lines: from "Keys:" up to the mouse's line.
+std::vector<std::string> keyLines(const std::vector<std::string>& usage) {
+    const auto keys = std::find(usage.begin(), usage.end(), "Keys:");
+    const auto mouse = std::find_if(
+        keys, usage.end(), [](const std::string& line) { return line.rfind("Mouse:", 0) == 0; });
+    return keys == usage.end() ? std::vector<std::string>{}
+                               : std::vector<std::string>(keys + 1, mouse);
+}
+
+// The image of size × size pixels in a Windows .ico file, ARGB rows from the top: 32-bit images
+// are stored as a bitmap of rows from the bottom, BGRA, followed by a mask that alpha makes moot.
+std::vector<unsigned long> icoImage(const std::string& path, int size) {
+    std::ifstream in(path, std::ios::binary);
+    const std::string file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const auto byte = [&](size_t at) { return at < file.size() ? (unsigned char)file[at] : 0u; };
+    const auto word = [&](size_t at) { return byte(at) | byte(at + 1) << 8; };
+    const auto dword = [&](size_t at) { return word(at) | unsigned(word(at + 2)) << 16; };
+    constexpr size_t DIRECTORY = 6, ENTRY = 16, BITMAP_HEADER = 40;
+    std::vector<unsigned long> pixels;
+    for (unsigned i = 0; i < word(4); ++i) {
+        const size_t entry = DIRECTORY + ENTRY * i;
+        if (byte(entry) != unsigned(size) || word(entry + 6) != 32) {
+            continue;
+        }
+        const size_t rows = dword(entry + 12) + BITMAP_HEADER;
+        for (int y = size - 1; y >= 0; --y) {
+            for (int x = 0; x < size; ++x) {
+                const size_t at = rows + (size_t(y) * size + x) * 4;
+                pixels.push_back(static_cast<unsigned long>(byte(at + 3)) << 24 |
+                                 byte(at + 2) << 16 | byte(at + 1) << 8 | byte(at));
+            }
+        }
+    }
+    return pixels;
+}
+
+} // namespace
+
+// On Windows the usage names what holds there: no X display, no man page, the read-me beside
+// the program instead; every line fits a console of 80 columns; and the read-me, a Windows
+// user's only documentation, gives the usage's whole key table.
+TEST_F(WineProgram, UsageSpeaksOfWindowsAndTheReadMeGivesItsKeys) {
+    const std::vector<std::string> readMe = fileLines(besideThePrograms("README-Windows.txt"));
+    ASSERT_FALSE(readMe.empty());
+    for (const char* name : {"vistal", "vistal_colormat"}) {
+        SCOPED_TRACE(name);
+        ViewerProcess help(WINE, {windowsProgram(name), "--help"});
+        ASSERT_EQ(help.waitForExit(WINE_START_MS), 0) << help.transcript();
+        const std::vector<std::string> usage = help.outputLines();
+        for (const std::string& line : usage) {
+            EXPECT_LT(line.size(), 80u) << line;
+            EXPECT_EQ(line.find("-display"), std::string::npos) << line;
+            EXPECT_EQ(line.find("man "), std::string::npos) << line;
+        }
+        EXPECT_NE(std::find(usage.begin(), usage.end(),
+                            "More: README-Windows.txt, in the program's folder"),
+                  usage.end())
+            << help.output();
+        const std::vector<std::string> keys = keyLines(usage);
+        ASSERT_GT(keys.size(), 20u) << help.output();
+        // The read-me holds the key table whole, as one block, in the usage's order.
+        auto at = std::find(readMe.begin(), readMe.end(), keys.front());
+        for (const std::string& key : keys) {
+            at = std::find(at, readMe.end(), key);
+            EXPECT_NE(at, readMe.end()) << "the read-me lacks, or has out of order: " << key;
+        }
+    }
+}
+
+// The window, and with it the task bar, shows the project's icon, made from its SVG: Wine hands
+// the window's icon to the window manager as it is in the program.
+TEST_F(WineProgram, WindowShowsTheProjectsIcon) {
+    const std::vector<unsigned long> expected = icoImage(besideThePrograms("vistal.ico"), 32);
+    ASSERT_EQ(expected.size(), 32u * 32u) << "no 32-bit image of 32 pixels in vistal.ico";
+    ViewerProcess viewer(WINE, wineArguments({windowsProgram("vistal"), {}}));
+    const Window window = startedWindow(x, viewer, "reshape: 480x360\r\n");
+    ASSERT_NE(window, 0u) << viewer.transcript();
+    EXPECT_EQ(x.icon(window, 32), expected);
+}
+
 // Two notches down shrink the teapot; two up give back the very same picture.
 TEST_F(WineProgram, WheelNotchesZoomBothWays) {
     ViewerProcess viewer(WINE, wineArguments({windowsProgram("vistal"), {}}));
@@ -367,6 +467,83 @@ INSTANTIATE_TEST_SUITE_P(Editions, WinePictures,
                          [](const ::testing::TestParamInfo<Edition>& info) {
                              return std::string(info.param.windowsName);
                          });
+
+namespace {
+
+// What a student may do first with the window: resize it once, or maximise it.
+struct FirstResize {
+    const char* name;
+    void (*act)(XSession& x, Window window);
+};
+
+const FirstResize FIRST_RESIZES[] = {
+    {"resized once", [](XSession& x, Window window) { x.resize(window, 800, 600); }},
+    {"maximised", [](XSession& x, Window window) { x.maximise(window); }},
+};
+
+// The size, as WxH, that the reshape after the first one reports; empty if none came.
+std::string sizeAfterFirstReshape(ViewerProcess& viewer) {
+    for (int waited = 0; waited <= 10'000; waited += 20) {
+        std::vector<std::string> reshapes;
+        for (const std::string& line : viewer.outputLines()) {
+            if (line.rfind("reshape: ", 0) == 0) {
+                reshapes.push_back(line.substr(std::string("reshape: ").size()));
+            }
+        }
+        if (reshapes.size() > 1) {
+            return reshapes[1];
+        }
+        viewer.settle(20);
+    }
+    return "";
+}
+
+} // namespace
+
+// The first frame after the first resize is drawn at the new size at once, as on Linux: a window
+// resized or maximised before anything else redraws it shows the same picture as a Linux window
+// of that size. (freeglut on Windows makes the context current again after the first frame, and
+// Mesa's software GL then drew the next frame at the old size, which stayed until a key.)
+TEST_F(WineProgram, FirstResizeOrMaximiseIsDrawnAtTheNewSize) {
+    for (const FirstResize& resize : FIRST_RESIZES) {
+        SCOPED_TRACE(resize.name);
+        // The Linux program's picture after the same resize, once a key has been handled after it
+        // (and so the frames of the resize before it).
+        std::string size;
+        std::vector<unsigned char> expected;
+        {
+            ViewerProcess linuxViewer(VISTAL_PROGRAM);
+            const Window window = startedWindow(x, linuxViewer, "reshape: 480x360\n");
+            ASSERT_NE(window, 0u) << linuxViewer.transcript();
+            resize.act(x, window);
+            size = sizeAfterFirstReshape(linuxViewer);
+            ASSERT_FALSE(size.empty()) << linuxViewer.transcript();
+            ASSERT_TRUE(x.activate(window));
+            ASSERT_TRUE(keyEchoes(x, linuxViewer, "i", "\nSin Info\n"));
+            ASSERT_TRUE(keyEchoes(x, linuxViewer, "i", "\nInfo\n"));
+            expected = x.waitForStillPicture(window);
+        }
+        ASSERT_TRUE(x.waitForNoWindow(VIEWER_TITLE));
+        {
+            ViewerProcess windows(WINE, wineArguments({windowsProgram("vistal"), {}}));
+            const Window window = startedWindow(x, windows, "reshape: 480x360\r\n");
+            ASSERT_NE(window, 0u) << windows.transcript();
+            // The window first takes the focus, as a student's does: the frame drawn when it
+            // comes would otherwise follow the resize and draw it.
+            ASSERT_TRUE(x.activate(window));
+            x.waitForStillPicture(window);
+            resize.act(x, window);
+            ASSERT_TRUE(windows.waitForOutput("\nreshape: " + size + "\r\n", WINE_START_MS));
+            // Without a frame at the new size the window would keep what it shows until a key.
+            const int tolerance = int(double(expected.size() / 3) * PIXEL_SHARE_TOLERANCE);
+            const std::vector<unsigned char> shown = x.waitForPicture(
+                window, [&](const auto& p) { return pixelsChanged(p, expected) <= tolerance; },
+                10'000);
+            EXPECT_LE(pixelsChanged(shown, expected), tolerance) << "at " << size;
+        }
+        ASSERT_TRUE(x.waitForNoWindow(VIEWER_TITLE));
+    }
+}
 
 // The paced frames keep their interval; at 5 s per frame the spin costs almost nothing, and a
 // key waits for no frame.
