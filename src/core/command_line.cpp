@@ -36,6 +36,7 @@ const KeyLine COLOR_MATERIAL_KEY_LINE = {"m", "lit by the objects' colours or by
 
 const KeyLine OTHER_KEY_LINES[] = {
     {"Ctrl+S", "save the window as a PNG file in the current directory"},
+    {"Ctrl+E", "write the frame as a C program in the current directory"},
     {"Up / Down", "camera up / down"},
     {"Left / Right", "turn the object"},
     {"Home", "the start view back: camera, zoom and turn"},

@@ -311,9 +311,11 @@ void onReshape(int width, int height) {
     // buffers after a swap. GLUT may have made the context current again since the last swap
     // (freeglut does, around its menus: on Windows after the very first frame), and then the first
     // frame after a resize is drawn at the old size. Its swap makes the next frame right, the one
-    // that applyView asked for: the picture kept outside the scissor rectangle is taken there.
+    // that applyView asked for: what the frames keep of their pictures (outside the scissor
+    // rectangle, the overlays' panels) is taken there.
     renderFrame();
     releaseBackdrop();
+    discardSettledOverlays();
 }
 
 // A window that another client destroys is first reported as hidden, as a minimised one is.

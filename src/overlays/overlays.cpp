@@ -39,19 +39,20 @@ std::vector<Panel> panelsToShow() {
 void drawOverlays() {
     shownText = viewer.showOverlay ? overlayText() : OverlayText{};
     const PanelsToShow panels = sortPanels(panelsToShow());
-    if (panels.fromTexture.empty() && panels.afresh.empty()) {
+    if (panels.empty()) {
         return;
     }
     beginPanels();
-    drawPanelTexture(panels.fromTexture);
-    if (!panels.afresh.empty()) {
-        drawPanels(panels.afresh, PanelWriting::Blended);
-    }
+    drawPanelsShown(panels);
     endPanels();
 }
 
 void settleOverlays() {
     settlePanelTexture();
+}
+
+void discardSettledOverlays() {
+    releasePanelTexture();
 }
 
 void redrawOverlaysIfStale() {

@@ -9,6 +9,10 @@ void drawOverlays();
 // After the frame's swap: keeps what the overlays showed for the frames that follow.
 void settleOverlays();
 
+// Forgets what the overlays kept: the frame just drawn may not have been drawn into buffers of the
+// window's size.
+void discardSettledOverlays();
+
 // Posts a redisplay while the state overlay is on and would show other words: for the inputs that
 // change what it shows without redrawing (the page keys), and for the errors that a frame names
 // after its overlays were laid out.

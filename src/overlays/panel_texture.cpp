@@ -93,6 +93,30 @@ void copyIntoTexture(const std::vector<Panel>& panels) {
     held.insert(held.end(), panels.begin(), panels.end());
 }
 
+// The panels blended over the frame from the texture, which holds them as they are shown.
+void drawFromTexture(const std::vector<Panel>& panels) {
+    if (panels.empty()) {
+        return;
+    }
+    glEnable(GL_TEXTURE_2D);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
+    const auto corner = [](int x, int y) {
+        glTexCoord2f(float(x) / float(textureWidth), float(y) / float(textureHeight));
+        glVertex2i(x, y);
+    };
+    glBegin(GL_QUADS);
+    for (const Panel& panel : panels) {
+        const OverlayBox& b = panel.box;
+        corner(b.left, b.bottom);
+        corner(b.right, b.bottom);
+        corner(b.right, b.top);
+        corner(b.left, b.top);
+    }
+    glEnd();
+    glDisable(GL_TEXTURE_2D);
+}
+
 } // namespace
 
 PanelsToShow sortPanels(const std::vector<Panel>& panels) {
@@ -100,12 +124,16 @@ PanelsToShow sortPanels(const std::vector<Panel>& panels) {
     // only the panels shown stay held.
     std::erase_if(held, [&](const Panel& panel) { return !contains(panels, panel); });
     PanelsToShow sorted;
+    drawnAfresh.clear();
     for (const Panel& panel : panels) {
-        (contains(held, panel) ? sorted.fromTexture : sorted.afresh).push_back(panel);
+        const bool fromTexture = contains(held, panel);
+        sorted.push_back({panel, fromTexture});
+        if (!fromTexture) {
+            drawnAfresh.push_back(panel);
+        }
     }
     shownBefore = std::move(shown);
     shown = panels;
-    drawnAfresh = sorted.afresh;
     return sorted;
 }
 
@@ -131,25 +159,30 @@ void settlePanelTexture() {
     copyIntoTexture(settled);
 }
 
-void drawPanelTexture(const std::vector<Panel>& panels) {
-    if (panels.empty()) {
-        return;
+void releasePanelTexture() {
+    if (texture != 0) {
+        releaseTexture();
     }
-    glEnable(GL_TEXTURE_2D);
-    glBindTexture(GL_TEXTURE_2D, texture);
-    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
-    const auto corner = [](int x, int y) {
-        glTexCoord2f(float(x) / float(textureWidth), float(y) / float(textureHeight));
-        glVertex2i(x, y);
-    };
-    glBegin(GL_QUADS);
-    for (const Panel& panel : panels) {
-        const OverlayBox& b = panel.box;
-        corner(b.left, b.bottom);
-        corner(b.right, b.bottom);
-        corner(b.right, b.top);
-        corner(b.left, b.top);
+    shown.clear();
+    drawnAfresh.clear();
+}
+
+void drawPanelsShown(const PanelsToShow& panels) {
+    for (size_t first = 0; first < panels.size();) {
+        std::vector<Panel> run;
+        size_t next = first;
+        for (; next < panels.size() && panels[next].fromTexture == panels[first].fromTexture;
+             ++next) {
+            run.push_back(panels[next].panel);
+        }
+        if (panels[first].fromTexture) {
+            drawFromTexture(run);
+        } else {
+            drawPanelBoxes(run, PanelWriting::Blended);
+        }
+        first = next;
     }
-    glEnd();
-    glDisable(GL_TEXTURE_2D);
+    if (!drawnAfresh.empty()) {
+        drawPanelTexts(drawnAfresh, PanelWriting::Blended);
+    }
 }

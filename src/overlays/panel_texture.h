@@ -14,12 +14,14 @@
 
 #include <vector>
 
-// The panels of a frame: those that the texture holds, and those to be drawn afresh.
-struct PanelsToShow {
-    std::vector<Panel> fromTexture, afresh;
+// The panels of a frame in their order, each from the texture or to be drawn afresh.
+struct PanelToShow {
+    Panel panel;
+    bool fromTexture;
 };
+using PanelsToShow = std::vector<PanelToShow>;
 
-// Sorts the frame's panels into those the texture holds and those to be drawn afresh.
+// Tells the frame's panels that the texture holds from those to be drawn afresh.
 PanelsToShow sortPanels(const std::vector<Panel>& panels);
 
 // After the frame's swap: puts into the texture the panels that the frame drew afresh and that
@@ -28,6 +30,12 @@ PanelsToShow sortPanels(const std::vector<Panel>& panels);
 // the next frame draws over them. Without panels, the texture goes.
 void settlePanelTexture();
 
-// Blends panels over the frame in the back buffer from the texture, between beginPanels and
-// endPanels; texturing is off again after it.
-void drawPanelTexture(const std::vector<Panel>& panels);
+// Lets the texture go, and with it every panel it holds: they are drawn afresh and put in again.
+void releasePanelTexture();
+
+// Lays the panels over the frame in the back buffer, in their order, those the texture holds from
+// it and the others afresh, their text last, between beginPanels and endPanels. The panels come
+// in the order they are laid out whichever way they are drawn: a rasteriser that works a block of
+// pixels at a time (softpipe) may round a block's pixels otherwise when its primitives come in
+// another order.
+void drawPanelsShown(const PanelsToShow& panels);

@@ -60,9 +60,7 @@ void endPanels() {
     glPopAttrib();
 }
 
-// The text's strokes are opaque over the translucent panel: blended, they replace what lies under
-// them. Unsmoothed, they cover a pixel wholly or not at all.
-void drawPanels(const std::vector<Panel>& panels, PanelWriting writing) {
+void drawPanelBoxes(const std::vector<Panel>& panels, PanelWriting writing) {
     const bool coverage = writing == PanelWriting::AsCoverage;
     if (coverage) {
         glDisable(GL_BLEND);
@@ -71,11 +69,26 @@ void drawPanels(const std::vector<Panel>& panels, PanelWriting writing) {
         glColor4ubv(coverage ? NO_COVERAGE : highlighted(panel) ? HIGHLIGHT_COLOR : PANEL_COLOR);
         glRecti(panel.box.left, panel.box.bottom, panel.box.right, panel.box.top);
     }
+    glEnable(GL_BLEND);
+}
+
+// The text's strokes are opaque over the translucent panel: blended, they replace what lies under
+// them. Unsmoothed, they cover a pixel wholly or not at all.
+void drawPanelTexts(const std::vector<Panel>& panels, PanelWriting writing) {
+    const bool coverage = writing == PanelWriting::AsCoverage;
+    if (coverage) {
+        glDisable(GL_BLEND);
+    }
     glColor4ubv(coverage ? FULL_COVERAGE : TEXT_COLOR);
     for (const Panel& panel : panels) {
         drawStrokeText(panel.lines, panel.size);
     }
     glEnable(GL_BLEND);
+}
+
+void drawPanels(const std::vector<Panel>& panels, PanelWriting writing) {
+    drawPanelBoxes(panels, writing);
+    drawPanelTexts(panels, writing);
 }
 
 // Unsmoothed, a stroke covers a pixel wholly or not at all: each pixel takes the text's colour or

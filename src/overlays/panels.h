@@ -18,8 +18,12 @@ void endPanels();
 // written as it is.
 enum class PanelWriting { Blended, AsCoverage };
 
-// Draws the panels and their text into the back buffer, between beginPanels and endPanels.
+// Draws the panels and their text into the back buffer, between beginPanels and endPanels: all the
+// boxes, then all the text.
 void drawPanels(const std::vector<Panel>& panels, PanelWriting writing);
+// The same in two steps, the boxes and then the text.
+void drawPanelBoxes(const std::vector<Panel>& panels, PanelWriting writing);
+void drawPanelTexts(const std::vector<Panel>& panels, PanelWriting writing);
 
 // The panels' pixels as luminance and alpha, two bytes each, from their coverage as drawPanels
 // writes it and glReadPixels reads its red, a byte each: blending them over the frame shows what
