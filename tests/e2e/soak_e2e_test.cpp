@@ -1,13 +1,13 @@
 // Each program under seeded random input from the real X server for a bounded time: command keys
 // (not the exits; the overlays' among them), arrows, page keys, wheel notches, left drags, Shift
 // drags and resizes down to 1 x 1 and back.
-// Afterwards it still answers, has named no GL error, has not grown while the same input was
-// repeated once more and exits cleanly.
+// Afterwards it still answers, has named no GL error, has not grown its heap while the same input
+// was repeated once more (on softpipe) and exits cleanly.
 // VISTAL_SOAK_SECONDS sets the time per program; VISTAL_SOAK_SEED replays the seed a run printed.
 // Every seed that once found a fault is replayed too, as the run that found it.
 #include "support/catalogue_names.h"
 #include "support/gl_error_names.h"
-#include "support/proc_status.h"
+#include "support/heap_probe.h"
 #include "support/x_session.h"
 
 #include <gtest/gtest.h>
@@ -25,13 +25,10 @@ namespace {
 
 constexpr int DEFAULT_SOAK_SECONDS = 45; // all passes together
 constexpr int PASSES = 3;
-#ifdef __SANITIZE_ADDRESS__
-// AddressSanitizer's allocator reuses memory by size class and through its quarantine, so its
-// resident memory moves by several megabytes; its leak check at the exit is the exact one.
-constexpr long RESIDENT_GROWTH_LIMIT_KB = 16 * 1024;
-#else
-constexpr long RESIDENT_GROWTH_LIMIT_KB = 4 * 1024;
-#endif
+// What a pass of the same input may add to the bytes the heap holds in use. A pass on softpipe adds
+// 10 to 20 kB that freeglut keeps of the X input events it reads (libXi's data of a few of them,
+// never freed); a leak of 256 bytes per key adds 64 kB.
+constexpr long long HEAP_GROWTH_LIMIT_BYTES = 32 * 1024;
 constexpr int ANSWER_TIMEOUT_MS = 30000;
 // The pace of the random input: about a quick typist's, so that the run meets many states within
 // its time without queueing input far ahead of the frames it asks for.
@@ -260,16 +257,22 @@ class RandomInput {
     int height_ = START_HEIGHT;
 };
 
-// Resident memory once the viewer has handled what it was sent.
-long settledResidentKb(ViewerProcess& viewer) {
-    viewer.settle(SETTLE_MS);
-    return residentKb(std::to_string(viewer.pid()));
+// What the heap says of a leak depends on the driver. Resident memory counts the pages that
+// malloc keeps after their blocks are freed, and how many it keeps follows the order of the
+// allocations, which the timing of the input decides: under load one pass can add megabytes
+// that no later pass adds again. So the soak counts the bytes in use. llvmpipe holds blocks of
+// 64 kB in use for binning the frames after, as many as the frames it binned needed, and which
+// frames it draws and which it skips under a burst of input is timing too: megabytes again. On
+// softpipe, which keeps nothing of a frame, the bytes in use follow the input alone.
+bool heapFollowsTheInput() {
+    const char* driver = std::getenv("GALLIUM_DRIVER");
+    return driver != nullptr && std::string(driver) == "softpipe";
 }
 
 // The same input runs in passes from the same key state. The first passes warm up: the GL driver
-// keeps compiled shader variants and scene buffers for the state combinations and tessellations
-// it meets, and a repetition can still meet a few new ones. The last pass meets nothing new:
-// what it adds to the resident memory is growth.
+// keeps compiled shader variants for the state combinations and tessellations it meets, and the
+// viewer its textures and layouts for the sizes it meets. The last pass meets nothing new: what
+// it adds to the heap is growth.
 void soak(const SoakedProgram& program, const SoakRun& run) {
     const unsigned seed = run.seed;
     const int seconds = run.seconds;
@@ -281,17 +284,9 @@ void soak(const SoakedProgram& program, const SoakRun& run) {
                   << " s (replay with VISTAL_SOAK_SEED=" << seed << ")" << std::endl;
     }
     SCOPED_TRACE("soak seed " + std::to_string(seed));
-    // llvmpipe's rasteriser threads each keep a scene whose buffers grow to the largest frame
-    // binned in it, and which thread gets which frame is a matter of timing: with them, resident
-    // memory can rise by tens of megabytes long after the warm-up. Rasterising in the drawing
-    // thread makes it follow the input alone. Other drivers ignore the variable.
-    setenv("LP_NUM_THREADS", "0", 1);
-#ifdef __SANITIZE_ADDRESS__
-    // Freed memory waits in AddressSanitizer's quarantine; a small one fills in the first pass.
-    setenv("ASAN_OPTIONS", "quarantine_size_mb=16", 1);
-#endif
 
     XSession x;
+    HeapProbe heap(HEAP_PROBE_LIBRARY);
     ViewerProcess viewer(program.path);
     const Window window = x.waitForViewer();
     ASSERT_NE(window, 0u);
@@ -318,33 +313,45 @@ void soak(const SoakedProgram& program, const SoakRun& run) {
             viewer.settle(STEP_PAUSE_MS);
         }
     };
-    for (int pass = 2; pass < PASSES && viewer.running(); ++pass) {
-        runPass();
-    }
-    // A leak grows the memory in every pass. Under a heavy load the input can still be handled in
-    // batches the earlier passes did not meet, a last warm-up that does not come again: a growth
-    // over the limit counts only when the pass after it grows as much.
-    long warmedUpKb = settledResidentKb(viewer);
-    runPass();
-    long finalKb = settledResidentKb(viewer);
-    if (finalKb - warmedUpKb > RESIDENT_GROWTH_LIMIT_KB && viewer.running()) {
-        std::cout << "resident " << warmedUpKb << " kB before the last pass, " << finalKb
-                  << " kB after it: one more pass" << std::endl;
-        warmedUpKb = finalKb;
-        runPass();
-        finalKb = settledResidentKb(viewer);
-    }
-    ASSERT_TRUE(viewer.running()) << "ended during the soak: " << viewer.errors();
-    std::cout << "resident " << warmedUpKb << " kB before the last pass, " << finalKb
-              << " kB after it" << std::endl;
-    ASSERT_GT(warmedUpKb, 0);
-    EXPECT_LE(finalKb - warmedUpKb, RESIDENT_GROWTH_LIMIT_KB);
-
-    input.resizeTo(START_WIDTH, START_HEIGHT);
     // Reporting may have been switched off by the random keys: the i key always answers.
     const auto isInfoAck = [](const std::string& line) {
         return line == "Info" || line == "Sin Info";
     };
+    // Measured with the keys undone and the teapot at rest, once the viewer has handled all it was
+    // sent (X delivers it in order: the answers to two i keys come after it) and drawn its frame.
+    const auto bytesInUseAtRest = [&] {
+        input.restart();
+        pressAndAwait(x, viewer, "i", isInfoAck);
+        pressAndAwait(x, viewer, "i", isInfoAck);
+        viewer.settle(SETTLE_MS);
+        return heap.bytesInUse();
+    };
+    for (int pass = 2; pass < PASSES && viewer.running(); ++pass) {
+        runPass();
+    }
+    // A leak grows the heap in every pass. Under a heavy load the input can still be handled in
+    // batches the earlier passes did not meet, a last warm-up that does not come again: a growth
+    // over the limit counts only when the pass after it grows as much.
+    long long before = bytesInUseAtRest();
+    runPass();
+    long long after = bytesInUseAtRest();
+    const bool measured = heapFollowsTheInput();
+    if (measured && after - before > HEAP_GROWTH_LIMIT_BYTES && viewer.running()) {
+        std::cout << "heap in use " << before << " bytes before the last pass, " << after
+                  << " after it: one more pass" << std::endl;
+        before = after;
+        runPass();
+        after = bytesInUseAtRest();
+    }
+    ASSERT_TRUE(viewer.running()) << "ended during the soak: " << viewer.errors();
+    std::cout << "heap in use " << before << " bytes before the last pass, " << after << " after it"
+              << (measured ? "" : " (not bounded on this driver)") << std::endl;
+    ASSERT_GT(before, 0) << "the heap probe did not answer";
+    if (measured) {
+        EXPECT_LE(after - before, HEAP_GROWTH_LIMIT_BYTES);
+    }
+
+    input.resizeTo(START_WIDTH, START_HEIGHT);
     if (pressAndAwait(x, viewer, "i", isInfoAck) == "Sin Info") {
         ASSERT_EQ(pressAndAwait(x, viewer, "i", isInfoAck), "Info");
     }

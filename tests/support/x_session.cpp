@@ -496,6 +496,20 @@ std::vector<unsigned char> XSession::waitForStillPicture(Window window, int time
         timeoutMs);
 }
 
+std::vector<unsigned char>
+XSession::waitForNewStillPicture(Window window, const std::vector<unsigned char>& before,
+                                 int timeoutMs) {
+    std::vector<unsigned char> previous = before;
+    return waitForPicture(
+        window,
+        [&](const std::vector<unsigned char>& picture) {
+            const bool still = picture == previous && picture != before;
+            previous = picture;
+            return still;
+        },
+        timeoutMs);
+}
+
 // A menu picked a moment ago may still be on the screen: a new one is opened once it is gone, so
 // that the window found is the new one.
 Window XSession::openMenu(Window viewerWindow) {

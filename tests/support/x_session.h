@@ -116,6 +116,12 @@ class XSession {
     std::vector<unsigned char> waitForFirstFrame(Window window, int timeoutMs = 3000);
     // Takes snapshots until two in a row are alike, once nothing more is being drawn.
     std::vector<unsigned char> waitForStillPicture(Window window, int timeoutMs = 3000);
+    // Takes snapshots until one differs from `before` and the next is alike: the frame that an
+    // input asked for, once it is on the screen, where a program prints its report before it
+    // draws. A still picture alone may be the frame before it. Returns the last.
+    std::vector<unsigned char> waitForNewStillPicture(Window window,
+                                                      const std::vector<unsigned char>& before,
+                                                      int timeoutMs = 3000);
     // True once the picture has stayed the same for `forMs`, false when it kept changing until the
     // timeout: nothing turns it, whenever the last redraw came.
     bool standsStill(Window window, int forMs, int timeoutMs = 3000);

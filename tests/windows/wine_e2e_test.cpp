@@ -47,10 +47,13 @@ std::vector<std::string> wineArguments(const Program& program) {
     return arguments;
 }
 
-// Waits for the window named by the program, for its first reshape and for its first frame on
-// the screen: Wine maps the window black before the program draws into it.
-Window startedWindow(XSession& x, ViewerProcess& viewer, const std::string& reshape) {
-    const Window window = x.waitForViewer(WINE_START_MS);
+// Waits for the window named by the program (with `other`, a window of that name other than
+// that one), for its first reshape and for its first frame on the screen: Wine maps the window
+// black before the program draws into it.
+Window startedWindow(XSession& x, ViewerProcess& viewer, const std::string& reshape,
+                     Window other = 0) {
+    const Window window = other != 0 ? x.waitForWindow(VIEWER_TITLE, WINE_START_MS, other)
+                                     : x.waitForViewer(WINE_START_MS);
     if (window == 0 || !viewer.waitForOutput(reshape, WINE_START_MS)) {
         return 0;
     }
@@ -387,12 +390,12 @@ TEST_F(WineProgram, CtrlSSavesTheWindowAsShownAndASecondSaveANewFile) {
     std::filesystem::remove_all(directory);
 }
 
-// Every catalogue entry, faces and then lines, and both overlays, against the Linux program's
-// picture of the same state on the same llvmpipe. Wine's context has a 24-bit depth buffer where
-// GLX has 32 bits, and the polygon offset of the lines and the depth test of nearly coincident
-// surfaces may resolve a few pixels along edges differently: up to 0.5 % of the window may differ.
-// (Here none does.) Anything larger is a different picture: flat against smooth shading changes 10
-// to 30 %.
+// Every catalogue entry, with faces and with lines, and both overlays, against the Linux
+// program's picture of the same state on the same llvmpipe. Wine's context has a 24-bit depth
+// buffer where GLX has 32 bits, and the polygon offset of the lines and the depth test of nearly
+// coincident surfaces may resolve a few pixels along edges differently: up to 0.5 % of the window
+// may differ. (Here none does.) Anything larger is a different picture: flat against smooth
+// shading changes 10 to 30 %.
 struct Edition {
     const char* linuxProgram;
     const char* windowsName;
@@ -402,6 +405,17 @@ struct Edition {
 class WinePictures : public ::testing::TestWithParam<Edition> {};
 
 constexpr double PIXEL_SHARE_TOLERANCE = 0.005;
+// A program prints a key's line before it draws the key's frame: on two busy processors the
+// frame came up to 70 ms after the line. The time-out only ends the wait for a frame that never
+// comes.
+constexpr int FRAME_TIMEOUT_MS = 10'000;
+
+// A program's window and the picture it shows: the frame of the last key's state.
+struct ShownWindow {
+    Window window;
+    ViewerProcess* viewer;
+    std::vector<unsigned char> picture;
+};
 
 TEST_P(WinePictures, EveryEntryLooksAsOnLinux) {
     const Edition& edition = GetParam();
@@ -411,26 +425,35 @@ TEST_P(WinePictures, EveryEntryLooksAsOnLinux) {
     ASSERT_NE(linuxWindow, 0u) << linuxViewer.transcript();
     ViewerProcess windows(
         WINE, wineArguments({windowsProgram(edition.windowsName), {"-geometry", "+600+0"}}));
-    ASSERT_TRUE(windows.waitForOutput("reshape: 480x360\r\n", WINE_START_MS));
-    const Window windowsWindow = x.waitForWindow("Objetos en Glut", WINE_START_MS, linuxWindow);
+    const Window windowsWindow = startedWindow(x, windows, "reshape: 480x360\r\n", linuxWindow);
     ASSERT_NE(windowsWindow, 0u) << windows.transcript();
     const int pixels = 480 * 360;
 
+    ShownWindow shown[] = {{linuxWindow, &linuxViewer, x.waitForStillPicture(linuxWindow)},
+                           {windowsWindow, &windows, x.waitForStillPicture(windowsWindow)}};
     // Each key prints a line (an entry's name, Lineas, Sin Lineas): once it is out, the key has
-    // been handled.
-    auto both = [&](const char* key) {
-        for (auto [window, viewer] :
-             {std::pair{linuxWindow, &linuxViewer}, std::pair{windowsWindow, &windows}}) {
-            x.moveTo(window, 240, 180);
-            EXPECT_TRUE(x.activate(window));
-            EXPECT_TRUE(keyPrintsALine(x, *viewer, key));
+    // been handled, but its frame may still be to come. So after a key that changes the picture,
+    // the picture kept is the first still one that differs from the picture before the key, and
+    // the next key goes only once it is there: each picture compared is the frame of the state
+    // the keys made, never a frame of the state before.
+    auto both = [&](const char* key, bool changesPicture = true) {
+        for (ShownWindow& program : shown) {
+            x.moveTo(program.window, 240, 180);
+            EXPECT_TRUE(x.activate(program.window));
+            EXPECT_TRUE(keyPrintsALine(x, *program.viewer, key));
+            if (changesPicture) {
+                std::vector<unsigned char> next =
+                    x.waitForNewStillPicture(program.window, program.picture, FRAME_TIMEOUT_MS);
+                EXPECT_NE(next, program.picture) << "no new frame after " << key;
+                program.picture = std::move(next);
+            }
         }
     };
     int largest = 0;
     std::string largestAt = "nowhere";
     auto compare = [&](const std::string& what) {
-        const std::vector<unsigned char> expected = x.waitForStillPicture(linuxWindow);
-        const std::vector<unsigned char> actual = x.waitForStillPicture(windowsWindow);
+        const std::vector<unsigned char>& expected = shown[0].picture;
+        const std::vector<unsigned char>& actual = shown[1].picture;
         EXPECT_GT(countNonBackground(expected), 0) << what << ": the Linux window shows nothing";
         const int differing = pixelsChanged(actual, expected);
         EXPECT_LE(differing, int(pixels * PIXEL_SHARE_TOLERANCE))
@@ -440,17 +463,19 @@ TEST_P(WinePictures, EveryEntryLooksAsOnLinux) {
             largestAt = what;
         }
     };
-    // At 5 s per frame the animated entries hold still while both are looked at.
+    // At 5 s per frame the animated entries hold still while both are looked at; the interval
+    // shows nowhere in the picture.
     for (int i = 0; i < PAGE_DOWNS_TO_5S_PER_FRAME; ++i) {
-        both("Next");
+        both("Next", false);
     }
-    for (int entry = 0; entry < edition.entries; ++entry) {
-        const std::string name = "entry " + std::to_string(entry);
-        compare(name + ", faces");
+    // The catalogue round with faces, then round again with lines: c always shows another
+    // picture, where l need not (the curve and the filled colour cube draw no lines).
+    for (const char* drawn : {"faces", "faces and lines"}) {
+        for (int entry = 0; entry < edition.entries; ++entry) {
+            compare("entry " + std::to_string(entry) + ", " + drawn);
+            both("c");
+        }
         both("l");
-        compare(name + ", faces and lines");
-        both("l");
-        both("c");
     }
     // Both overlays over the teapot: the frame after l and l again lays all but the l key's panel
     // over it from their texture, whose translucency comes from the window's alpha channel.
