@@ -78,6 +78,13 @@ struct OverlayFrameResult {
     double offMs, onMs, ratio;
 };
 std::vector<OverlayFrameResult> overlayFrameResults;
+struct OverlayOwnWorkResult {
+    double offMs, onMs, ratio;
+};
+std::vector<OverlayOwnWorkResult> overlayOwnWorkResults;
+// The bound on what the program itself does for both overlays, their pixels left out: laying
+// them out, recording the frame's calls, writing them, making the overlays' GL calls.
+constexpr double MAX_OVERLAY_OWN_WORK_RATIO = 1.05;
 struct PanelAreaResult {
     long pixels, windowPixels;
     double withoutMs, withMs, ratio;
@@ -193,9 +200,11 @@ double cpuOfSpinningFrame() {
     return processCpuMs() - start;
 }
 
-// The overlays keep their panels from one frame to the next once they have settled, which takes
-// the first two frames after they come on: each measured frame comes after those.
-constexpr int SETTLING_FRAMES = 2;
+// The overlays keep their panels from one frame to the next once they have settled: a panel goes
+// into their texture after a frame has shown it again unchanged, and in the second frame of a
+// spin the calls panel brings in the glRotatef line it picks out, which moves the lines below it.
+// Each measured frame comes after the four frames that settle them.
+constexpr int SETTLING_FRAMES = 4;
 
 double cpuOfSettledSpinningFrame(bool overlays) {
     viewer.showOverlay = overlays;
@@ -222,6 +231,53 @@ void overlayFrameBenchmark(benchmark::State& state) {
     state.counters["on_cpu_ms"] = result.onMs;
     state.counters["ratio"] = result.ratio;
     overlayFrameResults.push_back(result);
+}
+
+// The overlays' GL calls made, but none of their primitives rasterised: between the panels' own
+// bracket of GL state, which the benchmark wraps at link time, the rasteriser discards them.
+bool leaveOutPanelPixels = false;
+
+} // namespace
+
+extern "C" {
+void __real__Z11beginPanelsv();
+void __real__Z9endPanelsv();
+
+void __wrap__Z11beginPanelsv() {
+    __real__Z11beginPanelsv();
+    if (leaveOutPanelPixels) {
+        glEnable(GL_RASTERIZER_DISCARD);
+    }
+}
+
+void __wrap__Z9endPanelsv() {
+    glDisable(GL_RASTERIZER_DISCARD);
+    __real__Z9endPanelsv();
+}
+}
+
+namespace {
+
+double cpuOfSettledSpinningFrameWithoutPanelPixels() {
+    leaveOutPanelPixels = true;
+    const double ms = cpuOfSettledSpinningFrame(true);
+    leaveOutPanelPixels = false;
+    return ms;
+}
+
+// What the program does for both overlays, with llvmpipe's shading of their pixels left out: on a
+// graphics card, which shades pixels on its own, that is their whole cost to the processor.
+void overlayOwnWorkBenchmark(benchmark::State& state) {
+    viewer.currentObject = 0;
+    viewer.detailLevel = EDITION.defaultDetailLevel;
+    const Alternation times = timeInAlternation(
+        state, [] { return cpuOfSettledSpinningFrame(false); },
+        cpuOfSettledSpinningFrameWithoutPanelPixels);
+    viewer.showOverlay = false;
+    viewer.showCalls = false;
+    const OverlayOwnWorkResult result{times.referenceMs, times.measuredMs, times.ratio};
+    state.counters["ratio"] = result.ratio;
+    overlayOwnWorkResults.push_back(result);
 }
 
 // The boxes of every panel that both overlays lay out in the window as it is now.
@@ -347,6 +403,10 @@ void registerBenchmarks() {
         ->UseManualTime()
         ->MinTime(2.0)
         ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("OverlayOwnWork/Teapot", overlayOwnWorkBenchmark)
+        ->UseManualTime()
+        ->MinTime(2.0)
+        ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("OverlayPanelArea/Teapot", panelAreaBenchmark)
         ->UseManualTime()
         ->MinTime(2.0)
@@ -415,7 +475,17 @@ bool printSummary(const char* edition) {
                     r.pixels, 100.0 * double(r.pixels) / double(r.windowPixels), r.withoutMs,
                     r.withMs, r.ratio);
     }
-    std::printf("no bound: the bound is on the paced frames of the idle benchmark\n\n");
+    std::printf("no bound: llvmpipe's shading of the panels' pixels, recorded beside the bound "
+                "below\n");
+    if (!overlayOwnWorkResults.empty()) {
+        const OverlayOwnWorkResult& r = overlayOwnWorkResults.back();
+        const bool ok = r.ratio <= MAX_OVERLAY_OWN_WORK_RATIO;
+        met = met && ok;
+        std::printf("the program's own work for both overlays, their pixels left out: off %.3f ms  "
+                    "on %.3f ms  ratio %.3f%s\n",
+                    r.offMs, r.onMs, r.ratio, ok ? "" : "  over the bound");
+    }
+    std::printf("bound: ratio at most %.2f\n\n", MAX_OVERLAY_OWN_WORK_RATIO);
     std::printf("%s: one frame (renderFrame, glFinish) at detail level %d with lines, "
                 "antialiasing and transparency on; medians\n",
                 edition, MAX_DETAIL_LEVEL);

@@ -214,6 +214,9 @@ build_png() {
 }
 
 build_freeglut
+# GL/glut.h, which freeglut's install leaves out beside its own headers: the programs that Ctrl+E
+# writes include it, as GLUT programs do everywhere.
+cp "$deps/src/freeglut/include/GL/glut.h" "$prefix/include/GL/"
 build_glu
 build_zlib
 build_png

@@ -64,6 +64,25 @@ std::string namedArrayText(const Argument& array, CallWriting writing) {
     return text;
 }
 
+// "(GLfloat[]){1, 2, 3}"; one declared apart, in full, with its shape: "(GLfloat[2][3]){...}".
+// Piece by piece, as namedArrayText is built.
+std::string arrayLiteral(const Argument& array) {
+    std::string text = "(";
+    text += elementTypeName(array.elementType);
+    if (array.name.empty()) {
+        text += "[]";
+    } else {
+        for (int extent : array.shape) {
+            text += '[';
+            text += std::to_string(extent);
+            text += ']';
+        }
+    }
+    text += ')';
+    text += arrayValuesText(array);
+    return text;
+}
+
 } // namespace
 
 std::string floatText(float value) {
@@ -115,16 +134,10 @@ std::string argumentText(const Argument& argument, CallWriting writing) {
     case ArgumentKind::MASK:
         return maskName(GLbitfield(argument.value));
     case ArgumentKind::ARRAY:
-        if (argument.name.empty()) {
-            return std::string("(") + elementTypeName(argument.elementType) + "[])" +
-                   arrayValuesText(argument);
+        if (!argument.name.empty() && writing != CallWriting::IN_FULL) {
+            return namedArrayText(argument, writing);
         }
-        if (writing == CallWriting::IN_FULL) {
-            return "(" + std::string(elementTypeName(argument.elementType)) +
-                   namedArrayText(argument, CallWriting::IN_PANEL).substr(argument.name.size()) +
-                   ")" + arrayValuesText(argument);
-        }
-        return namedArrayText(argument, writing);
+        return arrayLiteral(argument);
     case ArgumentKind::OBJECT:
         return argument.name;
     }

@@ -12,7 +12,9 @@ shift 2
 WINEPREFIX=$(cd "$programs/.." && pwd)/wine-prefix
 WINEDEBUG=-all
 VISTAL_WINDOWS_PROGRAMS=$(cd "$programs" && pwd)
-export WINEPREFIX WINEDEBUG VISTAL_WINDOWS_PROGRAMS
+# The static libraries the programs were linked with, for the test that builds a program of its own.
+VISTAL_WINDOWS_PREFIX=$(cd "${VISTAL_WINDOWS_DEPS:-$programs/../deps}/prefix" && pwd)
+export WINEPREFIX WINEDEBUG VISTAL_WINDOWS_PROGRAMS VISTAL_WINDOWS_PREFIX
 
 openbox --sm-disable >/dev/null 2>&1 &
 window_manager=$!

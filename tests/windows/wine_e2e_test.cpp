@@ -390,6 +390,51 @@ TEST_F(WineProgram, CtrlSSavesTheWindowAsShownAndASecondSaveANewFile) {
     std::filesystem::remove_all(directory);
 }
 
+// The frame's program that the Linux program's Ctrl+E writes builds for Windows with mingw-w64,
+// against the static freeglut and GLU the Windows programs link, without a word from the
+// compiler, and drawn under Wine it is the Linux program's picture.
+TEST_F(WineProgram, TheFramesProgramBuildsForWindowsAndDrawsTheSamePicture) {
+    const char* prefix = std::getenv("VISTAL_WINDOWS_PREFIX");
+    ASSERT_NE(prefix, nullptr) << "run_wine_tests.sh names the Windows libraries' prefix";
+    std::string directory = std::filesystem::temp_directory_path() / "vistal-wine-XXXXXX";
+    ASSERT_NE(mkdtemp(directory.data()), nullptr);
+    ViewerProcess linuxViewer(
+        "/bin/sh", {"-c", "cd \"$0\" && exec \"$1\" -geometry +0+0", directory, VISTAL_PROGRAM});
+    const Window linuxWindow = startedWindow(x, linuxViewer, "reshape: 480x360\n");
+    ASSERT_NE(linuxWindow, 0u) << linuxViewer.transcript();
+    const std::vector<unsigned char> shown = x.waitForStillPicture(linuxWindow);
+    x.key("e", {"Control_L"});
+    ASSERT_TRUE(linuxViewer.waitForOutput("Programa: "));
+    ASSERT_TRUE(linuxViewer.waitForOutput(".c\n"));
+    const std::string output = linuxViewer.output();
+    const size_t name = output.find("Programa: ") + std::string("Programa: ").size();
+    const std::string source =
+        directory + "/" + output.substr(name, output.find('\n', name) - name);
+    const std::string program = directory + "/frame.exe";
+    const std::string log = directory + "/mingw.log";
+    const std::string include = std::string(prefix) + "/include";
+    const std::string lib = std::string(prefix) + "/lib";
+    const std::string command = "x86_64-w64-mingw32-gcc-posix -std=c99 -Wall -Wextra -pedantic "
+                                "-DFREEGLUT_STATIC -DBUILD_GLU32 -I" +
+                                include + " -o " + program + " " + source + " -L" + lib +
+                                " -static -lfreeglut_static -lGLU -lopengl32 -lgdi32 -lwinmm -lm"
+                                " >" +
+                                log + " 2>&1";
+    EXPECT_EQ(std::system(command.c_str()), 0);
+    std::ifstream said(log);
+    const std::string words((std::istreambuf_iterator<char>(said)),
+                            std::istreambuf_iterator<char>());
+    ASSERT_EQ(words, "") << "the compiler said so of " << source;
+    ViewerProcess windows(WINE, wineArguments({program, {}}));
+    const Window window = x.waitForWindow(VIEWER_TITLE, WINE_START_MS, linuxWindow);
+    ASSERT_NE(window, 0u) << windows.transcript();
+    const std::vector<unsigned char> drawn = x.waitForPicture(
+        window, [&](const std::vector<unsigned char>& picture) { return picture == shown; },
+        WINE_START_MS);
+    EXPECT_TRUE(samePicture(drawn, shown, 480));
+    std::filesystem::remove_all(directory);
+}
+
 // Every catalogue entry, with faces and with lines, and both overlays, against the Linux
 // program's picture of the same state on the same llvmpipe. Wine's context has a 24-bit depth
 // buffer where GLX has 32 bits, and the polygon offset of the lines and the depth test of nearly
