@@ -2,8 +2,9 @@
 # Makes the pictures of docs/gallery/: every catalogue entry of both programs as the program draws
 # it in its 480 x 360 window, once with its faces and once with faces and lines, vistal_colormat's
 # also in Color mode; the overlay on, in that window and in one of 1920 x 1080, there also with
-# the calls panel; the calls panel over the first two entries in a window of 960 x 720; and one
-# contact sheet per program.
+# the calls panel; the calls panel over the first two entries in a window of 960 x 720; the teapot
+# with its lines beside the picture of the program that Ctrl+E writes of it, and that program; and
+# one contact sheet per program.
 # Each program runs on an Xvfb server of its own and is driven by real key presses (c for the next
 # entry, l for the lines, m for the lighting mode, h for the overlay); the console names each
 # entry, which gives the pictures their names. Pictures are kept at full size and in full colour,
@@ -55,11 +56,14 @@ keep() {
 # size (480x360 by default). Leaves one line per entry, "<index> <name>", in $2/entries and the
 # pictures in $2 as PPM: <index>-faces, <index>-lines and, with --color-mode, <index>-color; with
 # --overlay (h) or --overlays (h and g), only overlay.ppm, of the first entry; with --calls (g),
-# only calls-0.ppm and calls-1.ppm, of the first two.
+# only calls-0.ppm and calls-1.ppm, of the first two; with --program, viewer.ppm of the first
+# with its lines, and the program that Ctrl+E writes of it there, named in program-name.
 shoot() {
-    program=$1 scratch=$2 what=${3:-} size=${4:-480x360}
+    program=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
+    scratch=$2 what=${3:-} size=${4:-480x360}
     console="$scratch/console"
-    "$program" -geometry "$size+0+0" >"$console" 2>&1 &
+    # Ctrl+E writes into the current directory: the scratch one.
+    (cd "$scratch" && exec "$program" -geometry "$size+0+0") >"$console" 2>&1 &
     viewer=$!
     trap 'kill "$viewer" 2>/dev/null' EXIT
 
@@ -126,7 +130,7 @@ shoot() {
     # The finger bends on at every frame: at five seconds per frame it holds still between the
     # keys long enough for its pictures to be taken. The other entries do not move by themselves,
     # and the overlay's picture shows the frame rate of the start.
-    if [ "$what" != --overlay ] && [ "$what" != --overlays ] && [ "$what" != --calls ]; then
+    if [ "$what" = "" ] || [ "$what" = --color-mode ]; then
         xdotool key --repeat 7 --delay 30 Next
         for _ in $(seq 1 100); do
             grep -qx "5s/frame)" "$console" && break
@@ -164,6 +168,13 @@ shoot() {
             echo "1 $name" >>"$scratch/entries"
             break
         fi
+        if [ "$what" = --program ]; then
+            [ "$(press l)" = "Lineas" ] || { echo "$program: l did not switch the lines on" >&2; exit 1; }
+            cp "$scratch/last" "$scratch/viewer.ppm"
+            press ctrl+e | sed -n 's/^Programa: //p' >"$scratch/program-name"
+            [ -s "$scratch/program-name" ] || { echo "$program: Ctrl+E wrote nothing" >&2; exit 1; }
+            break
+        fi
         cp "$scratch/last" "$scratch/$index-faces.ppm"
         [ "$(press l)" = "Lineas" ] || { echo "$program: l did not switch the lines on" >&2; exit 1; }
         cp "$scratch/last" "$scratch/$index-lines.ppm"
@@ -182,9 +193,37 @@ shoot() {
     kill "$viewer"
 }
 
+# Runs under the X server: builds the program $2/$1 as a student would and takes its picture,
+# $2/program.ppm, once it holds still.
+run_program() {
+    cc -std=c99 -Wall -Wextra -pedantic -o "$2/frame" "$2/$1" -lglut -lGLU -lGL -lm
+    "$2/frame" &
+    frame=$!
+    trap 'kill "$frame" 2>/dev/null' EXIT
+    window=""
+    for _ in $(seq 1 100); do
+        window=$(xdotool search --name "^Objetos en Glut$" 2>/dev/null | head -n 1) || true
+        [ -n "$window" ] && break
+        sleep 0.1
+    done
+    [ -n "$window" ] || { echo "the frame's program showed no window" >&2; exit 1; }
+    import -window "$window" "ppm:$2/previous"
+    for _ in $(seq 1 50); do
+        sleep 0.05
+        import -window "$window" "ppm:$2/program.ppm"
+        cmp -s "$2/program.ppm" "$2/previous" && break
+        cp "$2/program.ppm" "$2/previous"
+    done
+}
+
 if [ "${1:-}" = --shoot ]; then
     shift
     shoot "$@"
+    exit 0
+fi
+if [ "${1:-}" = --run ]; then
+    shift
+    run_program "$@"
     exit 0
 fi
 
@@ -196,7 +235,7 @@ cmake --build "$build" -j"$(nproc)" --target viewer_programs
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 mkdir -p "$gallery"
-rm -f "$gallery"/*.png
+rm -f "$gallery"/*.png "$gallery"/*.c
 
 mkdir "$scratch/overlay" "$scratch/overlay-1920x1080"
 tests/support/with_x_server.sh "$0" --shoot "$build/vistal" "$scratch/overlay" --overlay
@@ -214,6 +253,17 @@ while read -r index name; do
     slug=$(echo "$name" | tr 'A-Z ' 'a-z-')
     keep "$scratch/calls/calls-$index.ppm" "$gallery/vistal-calls-$slug.png"
 done <"$scratch/calls/entries"
+
+# The frame and the program that draws it again: side by side, the program beside the picture.
+mkdir "$scratch/program"
+tests/support/with_x_server.sh "$0" --shoot "$build/vistal" "$scratch/program" --program
+name=$(cat "$scratch/program/program-name")
+tests/support/with_x_server.sh "$0" --run "$name" "$scratch/program"
+montage -label "vistal, the teapot with its lines" "$scratch/program/viewer.ppm" \
+    -label "the program Ctrl+E wrote, built with cc and run" "$scratch/program/program.ppm" \
+    -tile 2x -geometry +4+4 -pointsize 14 -background "#f4f4f4" "$scratch/program.png"
+keep "$scratch/program.png" "$gallery/vistal-program.png"
+cp "$scratch/program/$name" "$gallery/vistal-teapot-lines.c"
 
 for program in vistal vistal_colormat; do
     mode=""

@@ -13,7 +13,8 @@ struct CallsPanelLine {
     std::string text;
     CallGroup group;
     bool heading;
-    bool changed; // not among the lines shown before the latest input
+    bool changed;              // not among the lines shown before the latest input
+    bool continuation = false; // the rest of a call too wide for one line
     bool operator==(const CallsPanelLine&) const = default;
 };
 

@@ -101,8 +101,9 @@ std::vector<CallsPanelLine> keptLines(const std::vector<CallsPanelLine>& lines, 
 }
 
 size_t callCount(const std::vector<CallsPanelLine>& lines) {
-    return size_t(std::count_if(lines.begin(), lines.end(),
-                                [](const CallsPanelLine& line) { return !line.heading; }));
+    return size_t(std::count_if(lines.begin(), lines.end(), [](const CallsPanelLine& line) {
+        return !line.heading && !line.continuation;
+    }));
 }
 
 // The lines that fit in the room: all of them, or the cut line and the lines kept.
@@ -119,6 +120,62 @@ std::vector<CallsPanelLine> linesToShow(const std::vector<CallsPanelLine>& lines
     return shown;
 }
 
+// A call wider than this share of the window goes on in further lines, each broken after a comma
+// and indented, as C may be written.
+constexpr float MAX_WIDTH_SHARE = 0.7f;
+constexpr const char* CONTINUATION = "    ";
+
+std::vector<CallsPanelLine> wrapped(const std::vector<CallsPanelLine>& lines, float width,
+                                    TextSize size) {
+    std::vector<CallsPanelLine> result;
+    for (const CallsPanelLine& line : lines) {
+        CallsPanelLine piece = line;
+        piece.text.clear();
+        for (size_t start = 0; start < line.text.size();) {
+            size_t end = line.text.find(", ", start);
+            end = end == std::string::npos ? line.text.size() : end + 2;
+            const std::string word = line.text.substr(start, end - start);
+            if (!piece.text.empty() && textWidth(piece.text + word, size) > width) {
+                result.push_back(piece);
+                piece.text = CONTINUATION;
+                piece.continuation = true;
+            }
+            piece.text += word;
+            start = end;
+        }
+        if (piece.text.back() == ' ') {
+            piece.text.pop_back();
+        }
+        result.push_back(piece);
+    }
+    return result;
+}
+
+// The panel's rows and the lines shown in them.
+struct Placement {
+    std::vector<Rows> room;
+    std::vector<CallsPanelLine> shown;
+};
+
+// Every line in the column the widest of them needs, where they all fit; otherwise the lines
+// kept, in the column they need, which is never wider.
+Placement placeColumn(const std::vector<CallsPanelLine>& lines, int windowWidth, int windowHeight,
+                      const std::vector<OverlayBox>& overlayPanels, TextSize size) {
+    const auto roomFor = [&](const std::vector<CallsPanelLine>& candidates) {
+        const float width = 2.0f * panelPadding(size) + widestOf(candidates, size);
+        const int left = std::max(0, int(std::floor(float(windowWidth) - width)));
+        return roomBeside(overlayPanels, left, windowHeight, size);
+    };
+    std::vector<Rows> room = roomFor(lines);
+    if (linesThatFit(room, size) >= lines.size()) {
+        return {room, lines};
+    }
+    std::vector<CallsPanelLine> candidates = keptLines(lines, lines.size());
+    candidates.push_back({callsCutLine(callCount(lines)), CallGroup::SET_UP, true, false});
+    room = roomFor(candidates);
+    return {room, linesToShow(lines, linesThatFit(room, size))};
+}
+
 } // namespace
 
 std::string callsCutLine(size_t cut) {
@@ -129,16 +186,16 @@ std::string callsCutLine(size_t cut) {
 OverlayLayout layOutCallsPanel(const std::vector<CallsPanelLine>& lines, int windowWidth,
                                int windowHeight, const std::vector<OverlayBox>& overlayPanels) {
     const TextSize size = textSizeForWindowHeight(windowHeight);
-    // The room beside the state overlay for the widest line the panel could show.
-    const float width = 2.0f * panelPadding(size) + widestOf(lines, size);
-    const int widestLeft = std::max(0, int(std::floor(float(windowWidth) - width)));
-    const std::vector<Rows> room = roomBeside(overlayPanels, widestLeft, windowHeight, size);
-    const std::vector<CallsPanelLine> shown = linesToShow(lines, linesThatFit(room, size));
+    const std::vector<CallsPanelLine> wrappedLines =
+        wrapped(lines, MAX_WIDTH_SHARE * float(windowWidth) - 2.0f * panelPadding(size), size);
+    const Placement placement =
+        placeColumn(wrappedLines, windowWidth, windowHeight, overlayPanels, size);
+    const std::vector<CallsPanelLine>& shown = placement.shown;
     const float shownWidth = 2.0f * panelPadding(size) + widestOf(shown, size);
     const float left = std::max(0.0f, std::floor(float(windowWidth) - shownWidth));
     OverlayLayout layout{size, {}, {}, false, {}};
     size_t next = 0;
-    for (const Rows& rows : room) {
+    for (const Rows& rows : placement.room) {
         std::vector<std::string> texts;
         while (next < shown.size() &&
                linesHeight(texts.size() + 1, size) <= rows.top - rows.bottom) {
