@@ -1,5 +1,6 @@
-// Ctrl+S in the running viewer: the frame it draws, written under the program's, the object's and
-// the time's name, and the console's word on it, saved or not.
+// Ctrl+S and Ctrl+E in the running viewer: the frame it draws, or the frame's program, written
+// under the program's, the object's and the time's name, and the console's word on it, saved or
+// not.
 #include "picture/scratch_directory.h"
 #include "support/gl_session.h"
 #include "support/png_reader.h"
@@ -7,9 +8,12 @@
 #include "core/frame_loop.h"
 #include "core/viewer_state.h"
 #include "input/keyboard.h"
+#include "picture/save_frame_program.h"
 
 #include <array>
 #include <ctime>
+#include <fstream>
+#include <sstream>
 #include <sys/stat.h>
 
 namespace {
@@ -17,6 +21,7 @@ namespace {
 using Lines = std::vector<std::string>;
 
 constexpr unsigned char CTRL_S = 19;
+constexpr unsigned char CTRL_E = 5;
 constexpr int MOVING_PLANE = 12; // its name holds a space
 
 // The first frame swapped after a capture is armed, read from the back buffer at its swap.
@@ -89,18 +94,58 @@ TEST_F(SavePicture, CtrlSWritesTheFrameAsShownOverlayIncludedUnderProgramObjectA
     EXPECT_FALSE(withinTolerance(swappedFrame.at(4, 355), BACKGROUND, 2));
 }
 
-TEST_F(SavePicture, AWindowWithoutAreaSavesNothingAndSaysSoEvenWithReportsOff) {
+// The program is the frame the key drew, named as the pictures are, and said even with reports
+// off.
+TEST_F(SavePicture, CtrlEWritesTheFramesProgramUnderProgramObjectAndTime) {
+    const ScratchDirectory directory;
+    viewer.currentObject = MOVING_PLANE;
+    viewer.infoOutput = false;
+    const std::time_t before = std::time(nullptr);
+    Lines lines;
+    {
+        const ConsoleCapture console;
+        onKey(CTRL_E, 0, 0);
+        lines = console.lines();
+    }
+    const std::time_t after = std::time(nullptr);
+    ASSERT_EQ(lines.size(), 1u);
+    const std::string fileName = lines[0].substr(sizeof "Programa: " - 1);
+    EXPECT_TRUE(lines[0] == "Programa: vistal-Plano_Movil-" + localStamp(before) + ".c" ||
+                lines[0] == "Programa: vistal-Plano_Movil-" + localStamp(after) + ".c")
+        << lines[0];
+    EXPECT_EQ(directory.files(), Lines{fileName});
+    std::ifstream file(fileName);
+    std::ostringstream written;
+    written << file.rdbuf();
+    EXPECT_EQ(written.str(), programOfTheFrame());
+    EXPECT_NE(written.str().find("glutCreateWindow(\"Objetos en Glut\")"), std::string::npos);
+}
+
+// Both keys write a file the same way: what keeps them from it is said with their own word.
+struct SavingKey {
+    unsigned char key;
+    const char* notSaved;
+};
+
+void PrintTo(const SavingKey& key, std::ostream* out) {
+    *out << (key.key == CTRL_S ? "CtrlS" : "CtrlE");
+}
+
+class SavingKeys : public ViewerTest, public ::testing::WithParamInterface<SavingKey> {};
+
+TEST_P(SavingKeys, AWindowWithoutAreaSavesNothingAndSaysSoEvenWithReportsOff) {
     const ScratchDirectory directory;
     const ConsoleCapture console;
     onReshape(480, 0);
     viewer.infoOutput = false;
-    onKey(CTRL_S, 0, 0);
-    EXPECT_EQ(console.lines(),
-              (Lines{"reshape: 480x0", "Imagen no guardada: la ventana no tiene area"}));
+    onKey(GetParam().key, 0, 0);
+    EXPECT_EQ(
+        console.lines(),
+        (Lines{"reshape: 480x0", GetParam().notSaved + std::string("la ventana no tiene area")}));
     EXPECT_EQ(directory.files(), Lines{});
 }
 
-TEST_F(SavePicture, AnUnwritableDirectoryGetsTheReasonNoFileAndTheViewerCarriesOn) {
+TEST_P(SavingKeys, AnUnwritableDirectoryGetsTheReasonNoFileAndTheViewerCarriesOn) {
     const ScratchDirectory directory;
     chmod(".", 0555);
     viewer.showLines = true;
@@ -108,9 +153,9 @@ TEST_F(SavePicture, AnUnwritableDirectoryGetsTheReasonNoFileAndTheViewerCarriesO
     const ConsoleCapture console;
     {
         const WithoutRootPrivilege asAUser;
-        onKey(CTRL_S, 0, 0);
+        onKey(GetParam().key, 0, 0);
     }
-    EXPECT_EQ(console.lines(), Lines{"Imagen no guardada: Permission denied"});
+    EXPECT_EQ(console.lines(), Lines{GetParam().notSaved + std::string("Permission denied")});
     EXPECT_EQ(directory.files(), Lines{});
     EXPECT_TRUE(viewer.showLines);
     EXPECT_EQ(viewer.spinAngle, 30.0f);
@@ -118,3 +163,10 @@ TEST_F(SavePicture, AnUnwritableDirectoryGetsTheReasonNoFileAndTheViewerCarriesO
     onKey('c', 0, 0);
     EXPECT_EQ(console.lines().back(), "BezierSurface");
 }
+
+INSTANTIATE_TEST_SUITE_P(BothKeys, SavingKeys,
+                         ::testing::Values(SavingKey{CTRL_S, "Imagen no guardada: "},
+                                           SavingKey{CTRL_E, "Programa no guardado: "}),
+                         [](const auto& info) {
+                             return info.param.key == CTRL_S ? "CtrlS" : "CtrlE";
+                         });
