@@ -468,8 +468,8 @@ var LibraryWebPage = {
   },
 
   // exit() in the page: the program stops, and the page stays to say so.
-  proc_exit__deps: ['$WebPage'],
-  proc_exit: function(status) {
+  exit__deps: ['$WebPage'],
+  exit: function(status) {
     EXITSTATUS = status;
     WebPage.end(status);
     throw 'unwind';

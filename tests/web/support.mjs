@@ -184,6 +184,10 @@ export class LinuxViewer {
     return this.lines().slice(before, before + lines);
   }
 
+  xdotool(...args) {
+    execFileSync('xdotool', args);
+  }
+
   snapshot() {
     return execFileSync('import', ['-window', this.window, '-depth', '8', 'rgb:-'], { maxBuffer: 1 << 26 });
   }
