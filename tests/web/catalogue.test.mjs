@@ -16,9 +16,9 @@ describe('the catalogue in the page against Linux', () => {
   after(async () => { await browser.close(); });
 
   for (const program of PROGRAMS) {
-    test(`${program}: every entry, faces and lines, 0 pixels different`, async () => {
-      const linux = await LinuxViewer.start(program);
-      const page = await WebViewer.open(browser, program);
+    test(`${program}: every entry, faces and lines, 0 pixels different`, async (t) => {
+      const linux = await LinuxViewer.startFor(t, program);
+      const page = await WebViewer.openFor(t, browser, program);
       for (let i = 0; i < TO_FIVE_SECONDS; ++i) {
         await linux.press('Page_Down');
         await page.press('PageDown');
@@ -41,8 +41,6 @@ describe('the catalogue in the page against Linux', () => {
       assert.equal(name, 'Teapot', 'the catalogue went round');
       assert.deepEqual(differences, []);
       assert.deepEqual(page.problems, []);
-      await linux.stop();
-      await page.close();
     });
   }
 });

@@ -35,20 +35,18 @@ describe('the console of the page against Linux', () => {
   after(async () => { await browser.close(); });
 
   for (const program of PROGRAMS) {
-    test(`${program}: the start-up report, with this GL's values`, async () => {
-      const linux = await LinuxViewer.start(program);
+    test(`${program}: the start-up report, with this GL's values`, async (t) => {
+      const linux = await LinuxViewer.startFor(t, program);
       const expected = asInThePage(linux.lines());
-      await linux.stop();
-      const page = await WebViewer.open(browser, program);
+      const page = await WebViewer.openFor(t, browser, program);
       assert.deepEqual(await page.lines(), expected);
       assert.deepEqual(page.problems, []);
-      await page.close();
     });
 
-    test(`${program}: the lines of a table of keys, then Alt+F4 ending it`, async () => {
+    test(`${program}: the lines of a table of keys, then Alt+F4 ending it`, async (t) => {
       const keys = program === 'vistal_colormat' ? [...COLOR_MATERIAL_KEYS, ...KEYS] : KEYS;
-      const linux = await LinuxViewer.start(program);
-      const page = await WebViewer.open(browser, program);
+      const linux = await LinuxViewer.startFor(t, program);
+      const page = await WebViewer.openFor(t, browser, program);
       await page.pointAtCanvas();
       for (const [webKey, x11Key, lines] of keys) {
         const expected = (await linux.press(x11Key, lines)).map(sameSecond);
@@ -59,12 +57,10 @@ describe('the console of the page against Linux', () => {
       assert.deepEqual((await page.lines()).map(sameSecond), asInThePage(linux.lines()).map(sameSecond));
       await linux.press('alt+F4', 0);
       assert.equal(await linux.ended, 0);
-      await linux.stop();
       await page.page.keyboard.press('Alt+F4');
       await page.page.waitForSelector('#ended:not([hidden])');
       assert.match((await page.lines()).at(-1), /^\S+ has ended \(status 0\)\.$/);
       assert.deepEqual(page.problems, []);
-      await page.close();
     });
   }
 });

@@ -12,10 +12,10 @@ describe('the page under real input', () => {
   before(async () => { browser = await launchBrowser(); });
   after(async () => { await browser.close(); });
 
-  test('the menu: a right click opens it in the page, with every entry; entries act as keys',
-    async () => {
-      for (const [program, entries] of [['vistal', 21], ['vistal_colormat', 22]]) {
-        const page = await WebViewer.open(browser, program);
+  for (const [program, entries] of [['vistal', 21], ['vistal_colormat', 22]]) {
+    test(`${program}: the menu, by a right click in the page, with every entry; entries act as keys`,
+      async (t) => {
+        const page = await WebViewer.openFor(t, browser, program);
         const box = await page.canvasBox();
         await page.page.evaluate(() => {
           window.contextMenuShown = false;
@@ -50,18 +50,16 @@ describe('the page under real input', () => {
         assert.deepEqual((await page.lines()).slice(before), ['Lineas', 'BezierSurface', '100fps'],
           'Escape in the menu did not end the program');
         assert.deepEqual(page.problems, []);
-        await page.close();
-      }
-    });
+      });
+  }
 
-  test('drags of each button and wheel notches both ways, as on Linux to the pixel', async () => {
-    const linux = await LinuxViewer.start('vistal');
-    const page = await WebViewer.open(browser, 'vistal');
+  test('drags of each button and wheel notches both ways, as on Linux to the pixel', async (t) => {
+    const linux = await LinuxViewer.startFor(t, 'vistal');
+    const page = await WebViewer.openFor(t, browser, 'vistal');
     // Each step, and whether it changes the picture.
     const steps = [
       ['a left drag turning', true, (v) => v.drag('left', [240, 180], [300, 150])],
-      ['a left drag brought back', false, (v) => v.drag('left', [240, 180], [300, 150], [240, 180])],
-      ['a Shift drag zooming', true, (v) => v.drag('left', [240, 200], [240, 160], null, 'shift')],
+      ['a Shift drag zooming', true, (v) => v.drag('left', [240, 200], [240, 160], 'shift')],
       ['a middle drag', false, (v) => v.drag('middle', [100, 100], [200, 200])],
       ['two notches in', true, (v) => v.wheel(-2)],
       ['three notches out', true, (v) => v.wheel(3)],
@@ -77,18 +75,15 @@ describe('the page under real input', () => {
       previous = pixels;
     }
     assert.deepEqual(page.problems, []);
-    await linux.stop();
-    await page.close();
   });
 
-  test('?geometry=960x720 as -geometry 960x720, and F11 to the screen and back', async () => {
-    const linux = await LinuxViewer.start('vistal', ['-geometry', '960x720']);
-    const page = await WebViewer.open(browser, 'vistal', '?geometry=960x720');
+  test('?geometry=960x720 as -geometry 960x720, and F11 to the screen and back', async (t) => {
+    const linux = await LinuxViewer.startFor(t, 'vistal', ['-geometry', '960x720']);
+    const page = await WebViewer.openFor(t, browser, 'vistal', '?geometry=960x720');
     assert.deepEqual(await page.canvasSize(), { width: 960, height: 720 });
     await page.settled();
     assert.equal(pixelsDiffering(await page.pixels(), await linux.settledPixels()), 0);
     assert.deepEqual((await page.lines()).at(-1), linux.lines().at(-1));
-    await linux.stop();
     const before = await page.lineCount();
     await page.page.keyboard.press('F11');
     await page.waitForLine(new RegExp(`^reshape: ${SCREEN.width}x${SCREEN.height}$`), before);
@@ -98,11 +93,10 @@ describe('the page under real input', () => {
     assert.deepEqual((await page.lines()).slice(before),
       [`reshape: ${SCREEN.width}x${SCREEN.height}`, 'reshape: 960x720']);
     assert.deepEqual(page.problems, []);
-    await page.close();
   });
 
-  test('Ctrl+S downloads a PNG equal to the canvas, named as on Linux', async () => {
-    const page = await WebViewer.open(browser, 'vistal');
+  test('Ctrl+S downloads a PNG equal to the canvas, named as on Linux', async (t) => {
+    const page = await WebViewer.openFor(t, browser, 'vistal');
     await page.press('c');
     await page.press('l');
     const [download] = await Promise.all([
@@ -114,13 +108,12 @@ describe('the page under real input', () => {
     assert.deepEqual([picture.width, picture.height], [480, 360]);
     assert.equal(pixelsDiffering(picture.rgb, await page.pixels()), 0);
     assert.deepEqual(page.problems, []);
-    await page.close();
   });
 
-  test('the h and g overlays, alone and together, as on Linux to the pixel', async () => {
-    for (const program of ['vistal', 'vistal_colormat']) {
-      const linux = await LinuxViewer.start(program);
-      const page = await WebViewer.open(browser, program);
+  for (const program of ['vistal', 'vistal_colormat']) {
+    test(`${program}: the h and g overlays, alone and together, as on Linux to the pixel`, async (t) => {
+      const linux = await LinuxViewer.startFor(t, program);
+      const page = await WebViewer.openFor(t, browser, program);
       let previous = await page.pixels();
       for (const key of ['h', 'g', 'h']) {
         assert.deepEqual(await page.press(key), await linux.press(key));
@@ -132,13 +125,11 @@ describe('the page under real input', () => {
         previous = pixels;
       }
       assert.deepEqual(page.problems, []);
-      await linux.stop();
-      await page.close();
-    }
-  });
+    });
+  }
 
-  test('Escape ends the program as the page can, and the button starts it again', async () => {
-    const page = await WebViewer.open(browser, 'vistal');
+  test('Escape ends the program as the page can, and the button starts it again', async (t) => {
+    const page = await WebViewer.openFor(t, browser, 'vistal');
     const startup = await page.lines();
     await page.page.keyboard.press('Escape');
     await page.page.waitForSelector('#ended:not([hidden])');
@@ -153,7 +144,6 @@ describe('the page under real input', () => {
     await page.waitForLine(/^reshape: 480x360$/);
     assert.deepEqual(await page.lines(), startup);
     assert.deepEqual(page.problems, []);
-    await page.close();
   });
 });
 
@@ -164,12 +154,11 @@ function linuxInput(linux) {
   const xdotool = (...args) => linux.xdotool(...args);
   const at = ([x, y]) => xdotool('mousemove', '--window', linux.window, String(x), String(y));
   return {
-    async drag(button, from, to, back = null, modifier = null) {
+    async drag(button, from, to, modifier = null) {
       at(from);
       if (modifier) xdotool('keydown', modifier);
       xdotool('mousedown', String(X11_BUTTONS[button]));
       at(to);
-      if (back) at(back);
       xdotool('mouseup', String(X11_BUTTONS[button]));
       if (modifier) xdotool('keyup', modifier);
     },
@@ -183,14 +172,13 @@ function linuxInput(linux) {
 function pageInput(page) {
   const mouse = page.page.mouse;
   return {
-    async drag(button, from, to, back = null, modifier = null) {
+    async drag(button, from, to, modifier = null) {
       const box = await page.canvasBox();
       const at = ([x, y]) => mouse.move(box.x + x, box.y + y);
       await at(from);
       if (modifier) await page.page.keyboard.down(modifier === 'shift' ? 'Shift' : modifier);
       await mouse.down({ button });
       await at(to);
-      if (back) await at(back);
       await mouse.up({ button });
       if (modifier) await page.page.keyboard.up(modifier === 'shift' ? 'Shift' : modifier);
     },

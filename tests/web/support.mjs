@@ -67,6 +67,13 @@ export class WebViewer {
     await this.context.close();
   }
 
+  // The page closed when the test ends, however it ends.
+  static async openFor(t, browser, program, query = '', url = undefined) {
+    const viewer = await WebViewer.open(browser, program, query, url);
+    t.after(() => viewer.close());
+    return viewer;
+  }
+
   lines() {
     return this.page.$$eval('#console > div', (lines) => lines.map((line) => line.textContent));
   }
@@ -140,10 +147,14 @@ export class WebViewer {
 // own (where Ctrl+S writes).
 export class LinuxViewer {
   static async start(program, args = []) {
+    // freeglut names no process on its window: the program's window is the one that is new.
+    const others = viewerWindows();
     const viewer = new LinuxViewer(program, args);
     await viewer.waitForLine(/^reshape: /);
-    viewer.window = execFileSync('xdotool', ['search', '--sync', '--pid', String(viewer.process.pid),
-      '--name', '^Objetos en Glut$'], { encoding: 'utf8' }).trim().split('\n')[0];
+    for (const start = Date.now(); !viewer.window; await sleep(10)) {
+      viewer.window = viewerWindows().find((window) => !others.includes(window));
+      if (Date.now() - start > 10000) throw new Error(`no window of the Linux ${program}`);
+    }
     // No window manager runs: the keyboard focus follows the pointer.
     execFileSync('xdotool', ['mousemove', '--window', viewer.window, '5', '5']);
     return viewer;
@@ -208,6 +219,22 @@ export class LinuxViewer {
     this.process.kill();
     await this.ended;
     rmSync(this.directory, { recursive: true, force: true });
+  }
+
+  // The program stopped when the test ends, however it ends.
+  static async startFor(t, program, args = []) {
+    const viewer = await LinuxViewer.start(program, args);
+    t.after(() => viewer.stop());
+    return viewer;
+  }
+}
+
+function viewerWindows() {
+  try {
+    return execFileSync('xdotool', ['search', '--name', '^Objetos en Glut$'], { encoding: 'utf8' })
+      .trim().split('\n');
+  } catch {
+    return []; // xdotool fails when it finds none
   }
 }
 
