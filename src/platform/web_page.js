@@ -32,7 +32,7 @@ var LibraryWebPage = {
     wheelPixels: 0,
     idleFunc: 0,
     idleTimer: null,
-    idlePending: false,
+    idlePending: false, // a call of the idle callback is on its way
     waitMs: 0,
     menu: null,          // the one menu: {func, entries: [{label, value}], attachedTo}
     menuStatusFunc: 0,
@@ -290,17 +290,32 @@ var LibraryWebPage = {
       if (WebPage.idleTimer !== null) clearTimeout(WebPage.idleTimer);
       WebPage.idleTimer = null;
       WebPage.idlePending = false;
+      WebPage.idleCall += 1; // a message already posted calls nothing
     },
 
+    // The browser stretches a timer set from a timer's callback, five deep, to at least 4 ms, and
+    // the last millisecond before a frame would then take four: the idle callback runs from a
+    // message, out of the timers' nesting, and its timer is set from there.
     scheduleIdle: function(delayMs) {
       WebPage.cancelIdle();
       if (!WebPage.idleFunc || WebPage.ended || document.hidden) return;
       WebPage.idlePending = true;
-      WebPage.idleTimer = setTimeout(WebPage.runIdle, delayMs);
+      WebPage.idleTimer = setTimeout(WebPage.postIdle, delayMs);
     },
 
-    runIdle: function() {
+    idleChannel: null,
+    idleCall: 0,
+    postIdle: function() {
       WebPage.idleTimer = null;
+      if (WebPage.idleChannel === null) {
+        WebPage.idleChannel = new MessageChannel();
+        WebPage.idleChannel.port1.onmessage = WebPage.runIdle;
+      }
+      WebPage.idleChannel.port2.postMessage(WebPage.idleCall);
+    },
+
+    runIdle: function(message) {
+      if (message.data !== WebPage.idleCall) return;
       WebPage.idlePending = false;
       WebPage.waitMs = 0;
       WebPage.call(function() {
@@ -376,8 +391,10 @@ var LibraryWebPage = {
   },
 
   callIdleAgainAfter__deps: ['$WebPage'],
+  // The browser's timers count whole milliseconds: a wait shorter than one (the last steps before
+  // a frame is due) is a timer that fires as soon as the page is idle.
   callIdleAgainAfter: function(timeoutUs) {
-    WebPage.waitMs = Math.max(WebPage.waitMs, Math.ceil(timeoutUs / 1000));
+    WebPage.waitMs = Math.max(WebPage.waitMs, Math.floor(timeoutUs / 1000));
   },
 
   offerDownload__deps: ['$WebPage'],
