@@ -17,5 +17,4 @@ void callIdleAgainAfter(int timeoutUs);
 
 // Hands the finished file of the page's memory to the browser to save, under its name.
 void offerDownload(const char* name);
-
 }

@@ -11,12 +11,32 @@
 
 namespace {
 
-// As the X server's visuals give softpipe on Linux: a 32-bit depth buffer, so that the polygon
-// offset of the line overlay moves the same depths; no stencil or accumulation buffers.
-const int CONTEXT_ATTRIBUTES[] = {
-    OSMESA_FORMAT,       OSMESA_RGBA, OSMESA_DEPTH_BITS, 32, OSMESA_STENCIL_BITS, 0,
-    OSMESA_ACCUM_BITS,   0,           OSMESA_PROFILE,    OSMESA_COMPAT_PROFILE, 0,
+struct ContextAttribute {
+    int name;
+    int value;
 };
+
+// As the X server's visuals give softpipe on Linux: RGBA (GLUT_ALPHA), a 32-bit depth buffer, so
+// that the polygon offset of the line overlay moves the same depths, no stencil or accumulation
+// buffers; the compatibility profile, for GL 1's calls.
+const ContextAttribute CONTEXT_ATTRIBUTES[] = {
+    {OSMESA_FORMAT, OSMESA_RGBA},
+    {OSMESA_DEPTH_BITS, 32},
+    {OSMESA_STENCIL_BITS, 0},
+    {OSMESA_ACCUM_BITS, 0},
+    {OSMESA_PROFILE, OSMESA_COMPAT_PROFILE},
+};
+
+// OSMesa's list: names and values in turn, ended by 0.
+std::vector<int> contextAttributeList() {
+    std::vector<int> list;
+    for (const ContextAttribute& attribute : CONTEXT_ATTRIBUTES) {
+        list.push_back(attribute.name);
+        list.push_back(attribute.value);
+    }
+    list.push_back(0);
+    return list;
+}
 
 OSMesaContext context = nullptr;
 std::vector<unsigned char> frame; // RGBA, the top row first, as the canvas takes it
@@ -39,7 +59,7 @@ EMSCRIPTEN_KEEPALIVE void resizeFrameBuffer(int width, int height) {
 // One window, the canvas. OSMesa's buffer is a single one; the canvas, shown only at a swap,
 // serves as the front buffer.
 int glutCreateWindow(const char*) {
-    context = OSMesaCreateContextAttribs(CONTEXT_ATTRIBUTES, nullptr);
+    context = OSMesaCreateContextAttribs(contextAttributeList().data(), nullptr);
     int width = 0;
     int height = 0;
     setUpCanvas(&width, &height);
@@ -52,5 +72,4 @@ void glutSwapBuffers() {
     glFinish();
     showFrame(frame.data(), frameWidth, frameHeight);
 }
-
 }
