@@ -388,6 +388,8 @@ var LibraryWebPage = {
     var pixels = new Uint32Array(WebPage.image.data.buffer);
     for (var i = 0; i < pixels.length; ++i) pixels[i] = source[i] | 0xff000000;
     context.putImageData(WebPage.image, 0, 0);
+    // For the benchmark: the time from the page's start to its first frame.
+    if (performance.getEntriesByName('first frame').length === 0) performance.mark('first frame');
   },
 
   callIdleAgainAfter__deps: ['$WebPage'],
