@@ -2,9 +2,12 @@
 // screen, Ctrl+S as a download, the overlays, and the end and a new start. What the Linux program
 // shows for the same input is the reference wherever both can be given it alike.
 import assert from 'node:assert/strict';
+import { createReadStream } from 'node:fs';
+import { createServer } from 'node:http';
+import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import {
-  LinuxViewer, SCREEN, WebViewer, launchBrowser, pixelsDiffering, readPng,
+  LinuxViewer, SCREEN, WEB_BUILD, WebViewer, launchBrowser, pixelsDiffering, readPng,
 } from './support.mjs';
 
 describe('the page under real input', () => {
@@ -127,6 +130,48 @@ describe('the page under real input', () => {
       assert.deepEqual(page.problems, []);
     });
   }
+
+  test('keys reach the program only while the canvas has the focus or the pointer', async (t) => {
+    const page = await WebViewer.openFor(t, browser, 'vistal');
+    const box = await page.canvasBox();
+    await page.page.click('#keys');
+    await page.page.mouse.move(box.x + box.width + 40, box.y + 40);
+    const lines = await page.lineCount();
+    await page.page.evaluate(() => {
+      window.keysHeldBack = 0;
+      window.addEventListener('keydown', (event) => {
+        if (event.defaultPrevented) window.keysHeldBack += 1;
+      });
+    });
+    await page.page.keyboard.press('c');
+    await page.page.keyboard.press('PageDown');
+    await page.page.waitForTimeout(100);
+    assert.equal(await page.lineCount(), lines, 'no report');
+    assert.equal(await page.page.evaluate(() => window.keysHeldBack), 0, 'the browser keeps them');
+    await page.page.mouse.move(box.x + 40, box.y + 40);
+    assert.deepEqual(await page.press('c'), ['BezierSurface'], 'with the pointer over the canvas');
+    assert.equal(await page.page.evaluate(() => window.keysHeldBack), 1);
+    assert.deepEqual(page.problems, []);
+  });
+
+  test('the page served from a web server, as from disk', async (t) => {
+    const server = createServer((request, response) => {
+      const name = new URL(request.url, 'http://localhost').pathname.slice(1);
+      if (!/^vistal(_colormat)?\.html$/.test(name)) {
+        response.writeHead(404).end();
+        return;
+      }
+      response.writeHead(200, { 'Content-Type': 'text/html' });
+      createReadStream(path.join(WEB_BUILD, name)).pipe(response);
+    });
+    await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+    t.after(() => server.close());
+    const url = `http://127.0.0.1:${server.address().port}/vistal_colormat.html?geometry=640x480`;
+    const page = await WebViewer.openFor(t, browser, 'vistal_colormat', '', url);
+    assert.equal((await page.lines()).at(-1), 'reshape: 640x480');
+    assert.deepEqual(await page.press('m'), ['Color']);
+    assert.deepEqual(page.problems, []);
+  });
 
   test('Escape ends the program as the page can, and the button starts it again', async (t) => {
     const page = await WebViewer.openFor(t, browser, 'vistal');
