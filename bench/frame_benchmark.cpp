@@ -10,7 +10,9 @@
 //    included) of the finger and of the NURBS surface;
 //  - for every catalogue entry, one frame as a key draws it (renderFrame, swap included) at the
 //    highest level of detail with the costliest switches on, against the time between two
-//    repeats of a held key.
+//    repeats of a held key;
+//  - for the web benchmark (bench/web_benchmark.mjs), which sets them beside the page's, one
+//    frame as a key draws it in the start state, of a few entries at a level of detail.
 // A table of the figures and their bounds follows Google Benchmark's own report; the exit status
 // is 1 when a bound is not met.
 #include "bare_objects.h"
@@ -363,10 +365,9 @@ void setCostliestSwitches(bool on) {
     setOpenGlDefaults();
 }
 
-void detailLimitBenchmark(benchmark::State& state, int object) {
-    viewer.currentObject = object;
-    viewer.detailLevel = MAX_DETAIL_LEVEL;
-    setCostliestSwitches(true);
+// Frames as a key draws them (renderFrame, swap included, then glFinish), once the driver has
+// met the state; their times in milliseconds.
+std::vector<double> timeKeyFrames(benchmark::State& state) {
     for (int i = 0; i < WARM_UP_FRAMES; ++i) {
         renderFrame();
         glFinish();
@@ -379,6 +380,14 @@ void detailLimitBenchmark(benchmark::State& state, int object) {
         frameMs.push_back(msSince(start));
         state.SetIterationTime(frameMs.back() / 1000.0);
     }
+    return frameMs;
+}
+
+void detailLimitBenchmark(benchmark::State& state, int object) {
+    viewer.currentObject = object;
+    viewer.detailLevel = MAX_DETAIL_LEVEL;
+    setCostliestSwitches(true);
+    const std::vector<double> frameMs = timeKeyFrames(state);
     setCostliestSwitches(false);
     const std::string name = EDITION.catalogue[object].name;
     if (detailLimitMs.count(name) == 0) {
@@ -386,6 +395,22 @@ void detailLimitBenchmark(benchmark::State& state, int object) {
     }
     detailLimitMs[name] = median(frameMs);
     state.counters["median_ms"] = detailLimitMs[name];
+}
+
+struct KeyFrame {
+    const char* name;
+    int detailLevel;
+};
+
+// The frames the web benchmark times in the page too.
+const KeyFrame KEY_FRAMES[] = {
+    {"Teapot", 16}, {"NurbsSurface", 16}, {"NurbsSurface", 40}, {"Dedo", 16}};
+
+// Its median is the counter median_ms of Google Benchmark's report; no bound here.
+void keyFrameBenchmark(benchmark::State& state, int object, int detailLevel) {
+    viewer.currentObject = object;
+    viewer.detailLevel = detailLevel;
+    state.counters["median_ms"] = median(timeKeyFrames(state));
 }
 
 void registerBenchmarks() {
@@ -420,6 +445,18 @@ void registerBenchmarks() {
     for (int object = 0; object < EDITION.objectCount; ++object) {
         const std::string name = std::string("DetailLimit/") + EDITION.catalogue[object].name;
         benchmark::RegisterBenchmark(name.c_str(), detailLimitBenchmark, object)
+            ->UseManualTime()
+            ->MinTime(0.5)
+            ->Unit(benchmark::kMillisecond);
+    }
+    for (const KeyFrame& frame : KEY_FRAMES) {
+        const int object = catalogueIndex(frame.name);
+        if (object < 0) {
+            continue; // not in this edition
+        }
+        const std::string name =
+            std::string("KeyFrame/") + frame.name + "/detail:" + std::to_string(frame.detailLevel);
+        benchmark::RegisterBenchmark(name.c_str(), keyFrameBenchmark, object, frame.detailLevel)
             ->UseManualTime()
             ->MinTime(0.5)
             ->Unit(benchmark::kMillisecond);

@@ -3,8 +3,8 @@
 # it in its 480 x 360 window, once with its faces and once with faces and lines, vistal_colormat's
 # also in Color mode; the overlay on, in that window and in one of 1920 x 1080, there also with
 # the calls panel; the calls panel over the first two entries in a window of 960 x 720; the teapot
-# with its lines beside the picture of the program that Ctrl+E writes of it, and that program; and
-# one contact sheet per program.
+# with its lines beside the picture of the program that Ctrl+E writes of it, and that program; one
+# contact sheet per program; and the web page in Chromium with the console beside the teapot.
 # Each program runs on an Xvfb server of its own and is driven by real key presses (c for the next
 # entry, l for the lines, m for the lighting mode, h for the overlay); the console names each
 # entry, which gives the pictures their names. Pictures are kept at full size and in full colour,
@@ -289,4 +289,9 @@ for program in vistal vistal_colormat; do
     keep "$scratch/$program-sheet.png" "$gallery/$program.png"
     echo "$program: $(wc -l <"$scratch/$program/entries") entries"
 done
+# The page in Chromium (scripts/build-web.sh builds it; tests/web/ drives the browser).
+scripts/build-web.sh >/dev/null
+(cd tests/web && npm ci --no-audit --no-fund --silent)
+node tests/web/page_picture.mjs "$scratch/web-page.png"
+keep "$scratch/web-page.png" "$gallery/web-page-chromium.png"
 du -ch "$gallery"/*.png | tail -n 1

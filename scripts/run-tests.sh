@@ -2,7 +2,8 @@
 # Installs what is missing, builds with warnings as errors (once plainly with the benchmarks, once
 # with the sanitizers, and the programs alone with g++ 11 and clang 14) and runs the whole suite
 # on the real GL stack (Mesa, GLU, freeglut) under an Xvfb server of its own; then cross-builds
-# the Windows programs and runs their tests under Wine.
+# the Windows programs and runs their tests under Wine, and builds the web pages and runs their
+# tests in Chromium.
 set -eu
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
@@ -64,6 +65,15 @@ if VISTAL_WERROR=ON scripts/build-windows.sh; then
     LIBGL_ALWAYS_SOFTWARE=1 GALLIUM_DRIVER=llvmpipe tests/support/with_x_server.sh \
         tests/windows/run_wine_tests.sh build-tests/tests/wine_e2e_tests build-windows/programs ||
         status=1
+else
+    status=1
+fi
+
+# The web pages, built with Emscripten from Debian's sources (warnings as errors here too), in
+# Debian's headless Chromium with real input, against the Linux programs drawing with softpipe
+# on an Xvfb of their own (tests/web/run_web_tests.sh).
+if VISTAL_WERROR=ON scripts/build-web.sh; then
+    tests/support/with_x_server.sh tests/web/run_web_tests.sh build-web build-tests || status=1
 else
     status=1
 fi
