@@ -2,19 +2,40 @@
 
 #include "calls/gl_names.h"
 
-#include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
 
 namespace {
 
-// to_chars writes the shortest text that reads back as the same value.
+// The shortest text that reads back as the same value: a whole number as one, anything else with
+// the fewest significant digits that give it back (as to_chars would, which not every C++
+// library has for floating point).
+template <typename T> T readBack(const char* text);
+template <> float readBack<float>(const char* text) {
+    return std::strtof(text, nullptr);
+}
+template <> double readBack<double>(const char* text) {
+    return std::strtod(text, nullptr);
+}
+
 template <typename T> std::string shortest(T value) {
     if (value == 0 && std::signbit(value)) {
         return "-0.0";
     }
-    char text[32];
-    const auto end = std::to_chars(text, text + sizeof text, value).ptr;
-    return std::string(text, end);
+    char text[40];
+    if (value == std::trunc(value) && std::fabs(value) < T(1e15)) {
+        std::snprintf(text, sizeof text, "%.0f", double(value));
+        return text;
+    }
+    for (int digits = 1; digits <= std::numeric_limits<T>::max_digits10; ++digits) {
+        std::snprintf(text, sizeof text, "%.*g", digits, double(value));
+        if (readBack<T>(text) == value) {
+            break;
+        }
+    }
+    return text;
 }
 
 std::string integerText(double value) {

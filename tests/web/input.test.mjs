@@ -1,8 +1,8 @@
 // The page under real input: the menu by a right click, the drags and the wheel, ?geometry=, full
-// screen, Ctrl+S as a download, the overlays, and the end and a new start. What the Linux program
+// screen, Ctrl+S and Ctrl+E as downloads, the overlays, and the end and a new start. What the Linux program
 // shows for the same input is the reference wherever both can be given it alike.
 import assert from 'node:assert/strict';
-import { createReadStream } from 'node:fs';
+import { createReadStream, readFileSync } from 'node:fs';
 import { createServer } from 'node:http';
 import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
@@ -110,6 +110,24 @@ describe('the page under real input', () => {
     const picture = readPng(await download.path());
     assert.deepEqual([picture.width, picture.height], [480, 360]);
     assert.equal(pixelsDiffering(picture.rgb, await page.pixels()), 0);
+    assert.deepEqual(page.problems, []);
+  });
+
+  test("Ctrl+E downloads the frame's program, the one the Linux program writes", async (t) => {
+    const linux = await LinuxViewer.startFor(t, 'vistal');
+    const page = await WebViewer.openFor(t, browser, 'vistal');
+    for (const key of ['c', 'l']) {
+      assert.deepEqual(await page.press(key), await linux.press(key));
+    }
+    const [download] = await Promise.all([
+      page.page.waitForEvent('download'), page.press('Control+e')]);
+    const [line] = (await page.lines()).slice(-1);
+    assert.match(line, /^Programa: vistal-BezierSurface-\d{8}-\d{6}\.c$/);
+    assert.equal(download.suggestedFilename(), line.slice('Programa: '.length));
+    const [linuxLine] = await linux.press('ctrl+e');
+    assert.match(linuxLine, /^Programa: /);
+    assert.equal(readFileSync(await download.path(), 'utf8'),
+      readFileSync(path.join(linux.directory, linuxLine.slice('Programa: '.length)), 'utf8'));
     assert.deepEqual(page.problems, []);
   });
 
