@@ -9,6 +9,7 @@ import { WebViewer, launchBrowser } from './support.mjs';
 const TICKS_PER_SECOND = 100; // the kernel's clock ticks in /proc/PID/stat
 const MOST_CORE_SHARE = 0.05;
 const MEASURED_SECONDS = 6; // longer than one frame at 5 s
+const PACING_REPORTS = 3; // a report every 100 frames: 2 s apart at 20 ms
 
 // User and system time, in ticks, of a process and all its descendants: the browser's processes.
 function processTreeTicks(root) {
@@ -42,14 +43,27 @@ describe('pacing in the page', () => {
   before(async () => { browser = await launchBrowser(); });
   after(async () => { await browser.close(); });
 
-  test('the frame-rate report of a spinning teapot at the 20 ms interval', async (t) => {
+  // A frame that draws nothing but the background: the teapot alone can take longer than the
+  // interval on a busy processor, and the report would then measure its drawing, not the pacing.
+  // The first frames of the spin are slower while the browser still compiles the program's code
+  // for its hot paths, more so on few processors, so the first report is left out. A busy machine
+  // can only make a frame late, never early: no report may be short of 20 ms, and one of the later
+  // ones must be within 0.5 ms of it.
+  test('the frame-rate reports of an empty spinning frame at the 20 ms interval', async (t) => {
     const page = await WebViewer.openFor(t, browser, 'vistal');
+    await page.press('f');
     const from = await page.lineCount();
     await page.press('r');
-    const lines = await page.waitForLine(/^<ms\/frame>= /, from);
-    const report = Number(lines.find((line) => line.startsWith('<ms/frame>= ')).slice(12));
-    t.diagnostic(`first report: ${report} ms a frame`);
-    assert.ok(report >= 20 && report <= 20.5, `${report} ms a frame`);
+    await page.page.waitForFunction(([from, count]) =>
+      [...document.querySelectorAll('#console > div')].slice(from)
+        .filter((line) => line.textContent.startsWith('<ms/frame>= ')).length >= count,
+    [from, PACING_REPORTS], { timeout: 20000 });
+    const reports = (await page.lines()).slice(from).filter((line) => line.startsWith('<ms/frame>= '))
+      .map((line) => Number(line.slice(12)));
+    t.diagnostic(`reports: ${reports.join(', ')} ms a frame`);
+    assert.ok(Math.min(...reports) >= 20, `${reports} ms a frame`);
+    const best = Math.min(...reports.slice(1));
+    assert.ok(best <= 20.5, `${reports} ms a frame`);
     assert.deepEqual(page.problems, []);
   });
 
