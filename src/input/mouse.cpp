@@ -1,9 +1,9 @@
 #include "input/mouse.h"
 
 #include "core/camera.h"
-#include "core/frame_loop.h"
 #include "core/input_state.h"
 #include "core/viewer_state.h"
+#include "frame/pacing.h"
 #include "input/camera_circle.h"
 #include "input/wheel.h"
 #include "input/zoom.h"

@@ -2,8 +2,8 @@
 
 #include "calls/recorded_gl.h"
 #include "core/console.h"
+#include "core/edition.h"
 #include "core/viewer_state.h"
-#include "editions/edition.h"
 
 const GLfloat LINE_COLOR[4] = {0.2f, 0.3f, 0.4f, 1.0f};
 const GLfloat CONTROL_POLYGON_COLOR[4] = {0.5f, 0.5f, 0.1f, 1.0f};

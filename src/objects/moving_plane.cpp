@@ -2,8 +2,8 @@
 // reference frame that never moves: three axes and a small cube seen from one fixed viewpoint.
 // With lines on and faces off it removes hidden lines by drawing itself twice.
 #include "calls/recorded_gl.h"
+#include "core/edition.h"
 #include "core/viewer_state.h"
-#include "editions/edition.h"
 #include "objects/catalogue.h"
 #include "objects/objects.h"
 

@@ -11,7 +11,6 @@
 // the moving plane is drawing itself twice to remove hidden lines.
 extern GLfloat nurbsControlPoints[NURBS_NET_SIZE][NURBS_NET_SIZE][3];
 extern bool nurbsNeedsInit;
-extern const double PI;
 extern double fingerPhase;
 extern bool hiddenLinePass;
 

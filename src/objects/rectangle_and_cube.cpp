@@ -1,7 +1,7 @@
 // The rectangle in the z = 0 plane, and the unit cube assembled from six coloured rectangles.
 #include "calls/recorded_gl.h"
+#include "core/edition.h"
 #include "core/viewer_state.h"
-#include "editions/edition.h"
 #include "objects/catalogue.h"
 #include "objects/objects.h"
 

@@ -8,8 +8,6 @@
 #include "overlays/panel_texture.h"
 #include "overlays/panels.h"
 
-#include <GL/freeglut.h>
-
 namespace {
 
 // The words of the state overlay in the frame drawn last; nothing when it was off.
@@ -55,8 +53,6 @@ void discardSettledOverlays() {
     releasePanelTexture();
 }
 
-void redrawOverlaysIfStale() {
-    if (viewer.showOverlay && viewer.windowActive && overlayText() != shownText) {
-        glutPostRedisplay();
-    }
+bool overlayWordsChanged() {
+    return viewer.showOverlay && overlayText() != shownText;
 }

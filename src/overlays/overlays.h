@@ -13,7 +13,7 @@ void settleOverlays();
 // window's size.
 void discardSettledOverlays();
 
-// Posts a redisplay while the state overlay is on and would show other words: for the inputs that
-// change what it shows without redrawing (the page keys), and for the errors that a frame names
-// after its overlays were laid out.
-void redrawOverlaysIfStale();
+// Whether the state overlay is on and would now show other words than in the frame drawn last: the
+// page keys change what it says without redrawing, and a frame names its errors after its
+// overlays were laid out.
+bool overlayWordsChanged();

@@ -2,9 +2,9 @@
 
 #include "support/gl_session.h"
 
-#include "core/frame_loop.h"
+#include "core/edition.h"
 #include "core/viewer_state.h"
-#include "editions/edition.h"
+#include "frame/frame.h"
 #include "input/mouse.h"
 #include "input/special_keys.h"
 

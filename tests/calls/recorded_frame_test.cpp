@@ -9,8 +9,8 @@
 
 #include "calls/call_record.h"
 #include "core/camera.h"
-#include "core/frame_loop.h"
 #include "core/gl_settings.h"
+#include "frame/frame.h"
 #include "overlays/calls_lines.h"
 
 #include <GL/freeglut.h>

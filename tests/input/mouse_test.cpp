@@ -4,8 +4,9 @@
 // during a drag.
 #include "support/gl_session.h"
 
-#include "core/frame_loop.h"
+#include "app/window_events.h"
 #include "core/viewer_state.h"
+#include "frame/pacing.h"
 #include "input/keyboard.h"
 #include "input/menu.h"
 #include "input/mouse.h"

@@ -4,8 +4,8 @@
 // Built once per edition; the colour-material edition runs each case in both lighting modes.
 #include "objects/object_probes.h"
 
+#include "core/edition.h"
 #include "core/viewer_state.h"
-#include "editions/edition.h"
 #include "input/special_keys.h"
 
 #include <GL/freeglut.h>

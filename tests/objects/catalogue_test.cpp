@@ -3,9 +3,9 @@
 #include "support/catalogue_names.h"
 #include "support/gl_session.h"
 
-#include "core/frame_loop.h"
+#include "core/edition.h"
 #include "core/viewer_state.h"
-#include "editions/edition.h"
+#include "frame/frame.h"
 #include "input/keyboard.h"
 #include "objects/catalogue.h"
 

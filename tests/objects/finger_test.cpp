@@ -3,8 +3,8 @@
 #include "objects/glu_spy.h"
 #include "objects/object_probes.h"
 
-#include "core/frame_loop.h"
 #include "core/viewer_state.h"
+#include "frame/pacing.h"
 #include "input/keyboard.h"
 #include "objects/catalogue.h"
 #include "objects/objects.h"
@@ -122,7 +122,7 @@ TEST_F(Finger, SteppingOntoTheFingerStartsTheIdleLoopAndSteppingAwayStopsIt) {
 
 TEST_F(Finger, IdleFramesKeepItMoving) {
     selectObject("Dedo");
-    viewer.frameIntervalMs = 1; // unpaced: every idle call draws
+    viewer.frameRateIndex = 0; // 1 ms, unpaced: every idle call draws
     for (int frame = 1; frame <= 3; ++frame) {
         onIdle();
         EXPECT_NEAR(fingerPhase, frame * TEN_DEGREES, 1e-12);

@@ -3,8 +3,8 @@
 #include "support/gl_state_snapshot.h"
 
 #include "core/camera.h"
+#include "core/edition.h"
 #include "core/viewer_state.h"
-#include "editions/edition.h"
 #include "input/keyboard.h"
 #include "objects/catalogue.h"
 

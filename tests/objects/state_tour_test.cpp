@@ -7,8 +7,8 @@
 #include "support/gl_session.h"
 #include "support/gl_state_snapshot.h"
 
+#include "core/edition.h"
 #include "core/viewer_state.h"
-#include "editions/edition.h"
 #include "input/keyboard.h"
 #include "overlays/overlay.h"
 

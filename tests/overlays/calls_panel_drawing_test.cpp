@@ -4,8 +4,9 @@
 #include "support/gl_session.h"
 #include "support/gl_state_snapshot.h"
 
-#include "core/frame_loop.h"
+#include "app/window_events.h"
 #include "core/viewer_state.h"
+#include "frame/frame.h"
 #include "input/keyboard.h"
 #include "input/menu.h"
 #include "input/mouse.h"

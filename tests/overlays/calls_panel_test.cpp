@@ -3,8 +3,8 @@
 // and what the latest input changed picked out until the next input.
 #include "support/gl_session.h"
 
-#include "core/frame_loop.h"
 #include "core/viewer_state.h"
+#include "frame/frame.h"
 #include "input/keyboard.h"
 #include "overlays/calls_lines.h"
 #include "overlays/calls_panel.h"

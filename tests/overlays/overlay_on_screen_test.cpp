@@ -3,7 +3,7 @@
 // too narrow for its largest font. Nothing here asks the overlay where it put its lines.
 #include "support/gl_session.h"
 
-#include "core/frame_loop.h"
+#include "frame/frame.h"
 
 #include <string>
 

@@ -4,8 +4,8 @@
 #include "support/gl_session.h"
 
 #include "core/console.h"
+#include "core/edition.h"
 #include "core/viewer_state.h"
-#include "editions/edition.h"
 #include "input/mouse.h"
 #include "overlays/overlay_text.h"
 
@@ -86,7 +86,6 @@ OverlayLines expectedLines(const ChangedLines& changed) {
 
 void setFrameRateIndex(int index) {
     viewer.frameRateIndex = index;
-    viewer.frameIntervalMs = FRAME_INTERVALS_MS[index];
 }
 
 // Every switch turned away from its start-up setting, the m switch too where the edition has it.

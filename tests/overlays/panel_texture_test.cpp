@@ -7,8 +7,8 @@
 
 #include "calls/gl_call_spy.h"
 #include "core/camera.h"
-#include "core/frame_loop.h"
 #include "core/viewer_state.h"
+#include "frame/frame.h"
 #include "overlays/calls_lines.h"
 #include "overlays/calls_panel.h"
 #include "overlays/overlay.h"

@@ -4,7 +4,7 @@
 #include "support/gl_session.h"
 #include "support/png_reader.h"
 
-#include "core/frame_loop.h"
+#include "app/window_events.h"
 #include "core/viewer_state.h"
 #include "input/keyboard.h"
 

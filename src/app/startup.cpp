@@ -1,12 +1,14 @@
-#include "core/startup.h"
+#include "app/startup.h"
 
+#include "app/window_events.h"
+#include "app/window_geometry.h"
 #include "core/camera.h"
 #include "core/console.h"
-#include "core/frame_loop.h"
 #include "core/gl_settings.h"
 #include "core/viewer_state.h"
 #include "core/window.h"
-#include "core/window_geometry.h"
+#include "frame/frame.h"
+#include "frame/pacing.h"
 #include "input/keyboard.h"
 #include "input/menu.h"
 #include "input/mouse.h"
@@ -52,7 +54,7 @@ void registerCallbacks() {
     glutKeyboardFunc(onKey);
     glutSpecialFunc(onSpecialKey);
     glutMouseFunc(onMouse);
-    setIdleCallback(viewer.windowActive && (viewer.objectAnimating || viewer.autoSpin));
+    setIdleCallbackWhileSomethingMoves();
 }
 
 } // namespace

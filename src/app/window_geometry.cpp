@@ -1,4 +1,4 @@
-#include "core/window_geometry.h"
+#include "app/window_geometry.h"
 
 #include "core/viewer_state.h"
 #include "core/window.h"

@@ -1,25 +1,8 @@
-// The display, idle, reshape and window-status callbacks that drive the frames.
+// The idle callback, which paces the frames while something moves: it waits for each frame's due
+// time, prints the mean interval every hundred frames and advances the automatic spin.
 #pragma once
 
-#include <vector>
-
-// One frame as the window shows it: RGB bytes, rows from the bottom as GL reads them.
-struct FramePixels {
-    int width = 0;
-    int height = 0;
-    std::vector<unsigned char> rgb; // empty when the window has no area
-};
-
-void renderFrame();
-// Draws and shows a frame as renderFrame does, and returns its pixels.
-FramePixels renderFrameAndRead();
-// Draws and shows a frame as renderFrame does, its calls recorded whether the calls panel is on or
-// not; false when the window cannot be drawn now.
-bool renderRecordedFrame();
 void onIdle();
-void onReshape(int width, int height);
-// Ends the program, with status 0, when the window has gone.
-void onWindowStatus(int state);
 
 // Registers onIdle as GLUT's idle callback, or clears it.
 void setIdleCallback(bool registered);
