@@ -4,6 +4,7 @@
 #include "core/console.h"
 #include "core/edition.h"
 #include "core/viewer_state.h"
+#include "objects/objects.h"
 
 const GLfloat LINE_COLOR[4] = {0.2f, 0.3f, 0.4f, 1.0f};
 const GLfloat CONTROL_POLYGON_COLOR[4] = {0.5f, 0.5f, 0.1f, 1.0f};
@@ -48,6 +49,10 @@ void drawCurrentObject() {
     restoreStartupColorAndNormal();
     retrackCurrentColor();
     EDITION.catalogue[viewer.currentObject].draw();
+}
+
+Passes passesOfTheSwitches() {
+    return {.faces = viewer.filledFaces, .lines = viewer.showLines};
 }
 
 void setColorModeColor(const GLfloat color[4]) {

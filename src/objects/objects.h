@@ -7,12 +7,10 @@
 #include <GL/glu.h>
 
 // The state the objects keep between draws: the NURBS net, filled on the first draw only (row i,
-// column j); the finger's phase in radians, which every draw advances by ten degrees; and whether
-// the moving plane is drawing itself twice to remove hidden lines.
+// column j); and the finger's phase in radians, which every draw advances by ten degrees.
 extern GLfloat nurbsControlPoints[NURBS_NET_SIZE][NURBS_NET_SIZE][3];
 extern bool nurbsNeedsInit;
 extern double fingerPhase;
-extern bool hiddenLinePass;
 
 // The GLU quadric solids, upright and centred on the origin (the disk faces +z).
 enum QuadricKind { QUADRIC_CONE = 0, QUADRIC_SPHERE = 1, QUADRIC_CYLINDER = 2, QUADRIC_DISK = 3 };
@@ -22,14 +20,27 @@ struct FingerPose {
     double second[3];
 };
 
+// Which passes of the drawing convention a routine draws: the switches say it for every object,
+// and the moving plane draws its hidden-line removal in passes of its own.
+struct Passes {
+    bool faces;
+    bool lines;
+};
+
 namespace recorded {
+
+// The passes the switches ask for: faces while filledFaces, lines while showLines.
+Passes passesOfTheSwitches();
 
 void drawTeapot();
 void drawBezierSurface();
 void drawNurbsSurface();
 void drawBezierCurve();
-// The plane that turns with the camera against a fixed reference frame.
+// The plane that turns with the camera against a fixed reference frame, with its hidden lines
+// removed when only lines are on.
 void drawMovingPlane();
+// The same in the given passes, every line drawn, hidden or not.
+void drawMovingPlane(Passes passes);
 
 void drawQuadric(QuadricKind kind);
 void drawSphere();
@@ -39,9 +50,11 @@ void drawCylinder();
 
 // The rectangle with corners (x0, y0) and (x1, y1) in the z = 0 plane; its fill pass sets no
 // colour and leaves lighting as the caller has it.
-void drawRectangle(GLdouble x0, GLdouble y0, GLdouble x1, GLdouble y1);
+void drawRectangle(GLdouble x0, GLdouble y0, GLdouble x1, GLdouble y1,
+                   Passes passes = passesOfTheSwitches());
 void drawUnitRectangle();
 void drawCube();
+void drawCube(Passes passes);
 
 void drawColorCube();
 
@@ -56,7 +69,6 @@ void drawPhalanges(GLUquadric* quadric, const double jointAngles[3]);
 // process can run one case after another; the viewer itself never calls them.
 void resetFingerPhase();
 void resetNurbsControlNet();
-void resetHiddenLinePass();
 
 } // namespace recorded
 using namespace recorded;

@@ -360,7 +360,6 @@ void resetViewer() {
     viewer = ViewerState();
     resetFingerPhase();
     resetNurbsControlNet();
-    resetHiddenLinePass();
     readClockMs = defaultClock;
     waitForInputUs = defaultWait;
     resetFrameLoop();
