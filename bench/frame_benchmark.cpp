@@ -24,8 +24,7 @@
 #include "core/viewer_state.h"
 #include "frame/frame.h"
 #include "objects/catalogue.h"
-#include "overlays/calls_panel.h"
-#include "overlays/overlay.h"
+#include "overlays/overlays.h"
 #include "overlays/panels.h"
 #include "support/proc_status.h"
 
@@ -282,13 +281,15 @@ void overlayOwnWorkBenchmark(benchmark::State& state) {
 
 // The boxes of every panel that both overlays lay out in the window as it is now.
 std::vector<OverlayBox> overlayPanelBoxes() {
-    const bool overlayShown = viewer.showOverlay;
-    viewer.showOverlay = true; // the calls panel makes room for the state overlay
-    std::vector<OverlayBox> boxes = overlayLayout().panels;
-    const std::vector<OverlayBox> calls =
-        layOutCallsPanel(callsPanelLines(), viewer.windowWidth, viewer.windowHeight, boxes).panels;
-    boxes.insert(boxes.end(), calls.begin(), calls.end());
-    viewer.showOverlay = overlayShown;
+    viewer.showOverlay = viewer.showCalls = true;
+    const OverlayPanels panels = overlayPanels();
+    viewer.showOverlay = viewer.showCalls = false;
+    std::vector<OverlayBox> boxes;
+    for (const std::vector<Panel>* overlay : {&panels.state, &panels.calls}) {
+        for (const Panel& panel : *overlay) {
+            boxes.push_back(panel.box);
+        }
+    }
     return boxes;
 }
 

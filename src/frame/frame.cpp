@@ -8,6 +8,7 @@
 #include "frame/scissor_backdrop.h"
 #include "objects/catalogue.h"
 #include "overlays/overlays.h"
+#include "overlays/panel_texture.h"
 #include "platform/window_destruction.h"
 
 #include <GL/freeglut.h>
@@ -86,7 +87,7 @@ void drawFrame(bool recorded) {
 // The overlays are settled after the swap, in the back buffer that the next frame draws afresh.
 void presentFrame() {
     glutSwapBuffers();
-    settleOverlays();
+    settlePanelTexture();
     drainGlErrorsIfReported();
 }
 
@@ -149,7 +150,7 @@ void redrawIfShownStateChanged() {
 
 void discardKeptPictures() {
     releaseBackdrop();
-    discardSettledOverlays();
+    releasePanelTexture();
 }
 
 // A frame already on its way to the window when it went says so by an X error.

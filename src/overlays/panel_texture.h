@@ -10,7 +10,7 @@
 // object, stays out of it.
 #pragma once
 
-#include "overlays/overlay_layout.h"
+#include "overlays/panel_layout.h"
 
 #include <vector>
 

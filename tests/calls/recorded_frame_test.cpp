@@ -11,7 +11,7 @@
 #include "core/camera.h"
 #include "core/gl_settings.h"
 #include "frame/frame.h"
-#include "overlays/calls_lines.h"
+#include "overlays/calls_panel_lines.h"
 
 #include <GL/freeglut.h>
 #include <algorithm>

@@ -6,11 +6,11 @@
 #include "support/gl_error_names.h"
 #include "support/gl_session.h"
 #include "support/gl_state_snapshot.h"
+#include "support/panel_probes.h"
 
 #include "core/edition.h"
 #include "core/viewer_state.h"
 #include "input/keyboard.h"
-#include "overlays/overlay.h"
 
 #include <algorithm>
 #include <cctype>
@@ -125,7 +125,7 @@ class StateTour : public ViewerTest, public ::testing::WithParamInterface<int> {
             return;
         }
         const GlStateSnapshot before = glStateSnapshot();
-        drawOverlay();
+        drawStateOverlay();
         ASSERT_EQ(describeDifferences(before, glStateSnapshot()), "")
             << "changed by the overlay, " << context;
     }

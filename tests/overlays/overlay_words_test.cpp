@@ -7,7 +7,7 @@
 #include "core/edition.h"
 #include "core/viewer_state.h"
 #include "input/mouse.h"
-#include "overlays/overlay_text.h"
+#include "overlays/state_overlay_text.h"
 
 #include <GL/freeglut.h>
 #include <algorithm>
@@ -178,7 +178,7 @@ TEST_F(OverlayWords, SaysWhatEachStateIsInTheConsolesWords) {
             printLineAlways("reshape: ", 480, "x", 360);
         }
         c.change();
-        const OverlayText text = overlayText();
+        const StateOverlayText text = stateOverlayText();
         EXPECT_EQ(text.stateLines, expectedLines(c.changed));
         EXPECT_EQ(text.keyLines, KEYS);
     }

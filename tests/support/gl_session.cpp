@@ -14,7 +14,7 @@
 #include "input/mouse.h"
 #include "objects/catalogue.h"
 #include "objects/objects.h"
-#include "overlays/calls_lines.h"
+#include "overlays/overlays.h"
 
 #include <GL/freeglut.h>
 #include <algorithm>
@@ -371,7 +371,7 @@ void resetViewer() {
     glDisable(GL_COLOR_MATERIAL);
     resetCallRecord();
     releaseBackdrop();
-    forgetCallsPanelLines();
+    resetOverlays();
     setOpenGlDefaults();
     {
         ConsoleCapture quiet;

@@ -1,4 +1,4 @@
-#include "overlays/overlay_text.h"
+#include "overlays/state_overlay_text.h"
 
 #include "core/console.h"
 #include "core/edition.h"
@@ -32,8 +32,8 @@ std::string switchLine(const Switch& s) {
 
 } // namespace
 
-OverlayText overlayText() {
-    OverlayText text;
+StateOverlayText stateOverlayText() {
+    StateOverlayText text;
     text.stateLines.push_back(objectLine());
     for (const Switch* s : offeredSwitches()) {
         if (s->changesPicture) {

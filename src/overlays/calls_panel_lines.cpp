@@ -1,4 +1,4 @@
-#include "overlays/calls_lines.h"
+#include "overlays/calls_panel_lines.h"
 
 #include "calls/call_text.h"
 #include "core/edition.h"
