@@ -2,6 +2,7 @@
 
 #include "app/window_events.h"
 #include "app/window_geometry.h"
+#include "calls/call_record.h"
 #include "core/camera.h"
 #include "core/console.h"
 #include "core/gl_settings.h"
@@ -13,6 +14,8 @@
 #include "input/menu.h"
 #include "input/mouse.h"
 #include "input/special_keys.h"
+#include "objects/objects.h"
+#include "overlays/overlays.h"
 #include "platform/window_destruction.h"
 
 #include <GL/freeglut.h>
@@ -75,6 +78,18 @@ GLint queryGlInt(GLenum pname) {
     GLint value = 0; // stays 0 when the implementation does not know pname
     glGetIntegerv(pname, &value);
     return value;
+}
+
+void resetToStart() {
+    viewer = ViewerState();
+    resetConsole();
+    resetCallRecord();
+    objectState = ObjectState{};
+    resetOverlays();
+    discardKeptPictures();
+    resetFrameLoop();
+    glutMotionFunc(nullptr);
+    setOpenGlDefaults();
 }
 
 void initViewer() {

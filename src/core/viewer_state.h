@@ -75,6 +75,7 @@ struct ViewerState {
     float dragStartRadius = 0.0f; // eye-to-target distance in the y-z plane
     float dragStartSpin = 0.0f;
     float dragStartZoom = 0.0f;
+    bool dragSnapshotIsZoom = false; // which of the two the drag fields above hold
     bool autoSpinBeforeDrag = false;
     bool menuInUse = false;       // the pop-up menu is open: keys go to the window behind it
     unsigned int inputEvents = 0; // keys, buttons, drags and resizes handled, counted

@@ -22,21 +22,24 @@ int glutClockMs() {
 
 // Frame timing, kept by onIdle; registering the idle callback after a time without it only
 // marks the clock as not started.
-bool clockStarted = false;
-int lastFrameTime = 0;
-int accumulatedFrameMs = 0;
-int framesCounted = 0;
+struct Pacing {
+    bool clockStarted = false;
+    int lastFrameTime = 0;
+    int accumulatedFrameMs = 0;
+    int framesCounted = 0;
+    bool idleRegistered = false; // onIdle is GLUT's idle callback now
+};
 
-bool idleRegistered = false; // onIdle is GLUT's idle callback now
+Pacing pacing;
 
 // A sleep ends a fraction of a millisecond late, and on a millisecond clock that often makes the
 // frame a whole millisecond late. So the wait sleeps to within a millisecond of the due time and
 // passes the last one in short steps, each ending as soon as the clock reads the due millisecond.
 void waitUntilDueOrInput(int dueMs) {
-    for (int remainingMs = dueMs - readClockMs(); remainingMs > 0;
-         remainingMs = dueMs - readClockMs()) {
+    for (int remainingMs = dueMs - pacingClock.readMs(); remainingMs > 0;
+         remainingMs = dueMs - pacingClock.readMs()) {
         const int timeoutUs = remainingMs > 1 ? (remainingMs - 1) * US_PER_MS : FINAL_CHECK_US;
-        if (waitForInputUs(timeoutUs)) {
+        if (pacingClock.waitForInputUs(timeoutUs)) {
             return;
         }
     }
@@ -44,19 +47,19 @@ void waitUntilDueOrInput(int dueMs) {
 
 // True when a paced frame is due; counts it and prints the average every hundred frames.
 bool pacedFrameDue() {
-    const int now = readClockMs();
-    const int elapsed = now - lastFrameTime;
+    const int now = pacingClock.readMs();
+    const int elapsed = now - pacing.lastFrameTime;
     if (elapsed < frameIntervalMs()) {
         return false;
     }
-    accumulatedFrameMs += elapsed;
-    framesCounted += 1;
-    if (framesCounted == FRAMES_PER_REPORT) {
-        printLineAlways("<ms/frame>= ", accumulatedFrameMs / double(FRAMES_PER_REPORT));
-        accumulatedFrameMs = 0;
-        framesCounted = 0;
+    pacing.accumulatedFrameMs += elapsed;
+    pacing.framesCounted += 1;
+    if (pacing.framesCounted == FRAMES_PER_REPORT) {
+        printLineAlways("<ms/frame>= ", pacing.accumulatedFrameMs / double(FRAMES_PER_REPORT));
+        pacing.accumulatedFrameMs = 0;
+        pacing.framesCounted = 0;
     }
-    lastFrameTime = now;
+    pacing.lastFrameTime = now;
     return true;
 }
 
@@ -65,34 +68,33 @@ bool frameMayBeDrawn() {
     if (frameIntervalMs() == UNPACED_INTERVAL_MS) {
         // Unpaced frames are neither timed nor counted: like frames after a pause, the paced ones
         // that follow are timed from their return, not from the last paced frame before them.
-        clockStarted = false;
+        pacing.clockStarted = false;
         return true;
     }
-    if (!clockStarted) {
-        clockStarted = true;
-        lastFrameTime = readClockMs();
+    if (!pacing.clockStarted) {
+        pacing.clockStarted = true;
+        pacing.lastFrameTime = pacingClock.readMs();
     }
     if (pacedFrameDue()) {
         return true;
     }
     // GLUT calls again at once, so the wait is here: until the frame is due, or until input
     // arrives, which GLUT then handles before the next call.
-    waitUntilDueOrInput(lastFrameTime + frameIntervalMs());
+    waitUntilDueOrInput(pacing.lastFrameTime + frameIntervalMs());
     return false;
 }
 
 } // namespace
 
-int (*readClockMs)() = glutClockMs;
-bool (*waitForInputUs)(int timeoutUs) = waitForWindowInput;
+PacingClock pacingClock = {glutClockMs, waitForWindowInput};
 
 // Frames that resume after a time without them are timed from that moment: a pause counted
 // into the mean would report frames as slow that were never late.
 void setIdleCallback(bool registered) {
-    if (registered && !idleRegistered) {
-        clockStarted = false;
+    if (registered && !pacing.idleRegistered) {
+        pacing.clockStarted = false;
     }
-    idleRegistered = registered;
+    pacing.idleRegistered = registered;
     glutIdleFunc(registered ? onIdle : nullptr);
 }
 
@@ -102,10 +104,8 @@ void setIdleCallbackWhileSomethingMoves() {
 
 void resetFrameLoop() {
     setIdleCallback(false);
-    clockStarted = false;
-    lastFrameTime = 0;
-    accumulatedFrameMs = 0;
-    framesCounted = 0;
+    pacing = Pacing{};
+    pacingClock = {glutClockMs, waitForWindowInput};
 }
 
 void onIdle() {

@@ -10,13 +10,17 @@ void setIdleCallback(bool registered);
 // Registers onIdle exactly while something moves: the spin, or an object that animates itself.
 void setIdleCallbackWhileSomethingMoves();
 
-// Milliseconds since GLUT started; replaceable so that pacing can be checked exactly.
-extern int (*readClockMs)();
-
-// Waits at most timeoutUs for the window's input and returns true if it stopped early (see
-// waitForWindowInput); replaceable so that pacing can be checked on a fake clock without sleeping.
-extern bool (*waitForInputUs)(int timeoutUs);
+// The clock and the wait the pacing goes by; tests replace them, to check the pacing exactly on a
+// fake clock without sleeping.
+struct PacingClock {
+    // Milliseconds since GLUT started.
+    int (*readMs)();
+    // Waits at most timeoutUs for the window's input and returns true if it stopped early (see
+    // waitForWindowInput).
+    bool (*waitForInputUs)(int timeoutUs);
+};
+extern PacingClock pacingClock;
 
 // Back to the frame loop of a fresh process: no idle callback, the clock not started, no frame
-// counted. For tests that run many cases in one process.
+// counted, GLUT's clock and the window's wait.
 void resetFrameLoop();

@@ -8,8 +8,6 @@
 
 #include <cmath>
 
-double fingerPhase = 0.0;
-
 // In joint radii, base to tip.
 const double PHALANX_LENGTHS[JOINT_COUNT] = {3.0, 2.0, 1.5};
 const GLfloat FINGER_COLOR[4] = {0.75f, 0.6f, 0.5f, 0.5f};
@@ -74,11 +72,7 @@ void linePass(GLUquadric* quadric, const FingerPose& pose) {
 } // namespace
 
 FingerPose fingerPoseToDraw() {
-    return fingerPose(fingerPhase);
-}
-
-void resetFingerPhase() {
-    fingerPhase = 0.0;
+    return fingerPose(objectState.fingerPhase);
 }
 
 FingerPose fingerPose(double phase) {
@@ -114,7 +108,7 @@ void drawFinger() {
     glScalef(FINGER_OBJECT_SCALE, FINGER_OBJECT_SCALE, FINGER_OBJECT_SCALE);
     glRotated(FINGER_TURN_DEG, 0.0, 1.0, 0.0);
     const FingerPose pose = fingerPoseToDraw();
-    fingerPhase += phaseStep();
+    objectState.fingerPhase += phaseStep();
     if (quadric != nullptr) {
         if (viewer.filledFaces) {
             fillPass(quadric, pose);

@@ -6,11 +6,14 @@
 
 #include <GL/glu.h>
 
-// The state the objects keep between draws: the NURBS net, filled on the first draw only (row i,
-// column j); and the finger's phase in radians, which every draw advances by ten degrees.
-extern GLfloat nurbsControlPoints[NURBS_NET_SIZE][NURBS_NET_SIZE][3];
-extern bool nurbsNeedsInit;
-extern double fingerPhase;
+// The state the objects keep between draws, in one record.
+struct ObjectState {
+    // The NURBS net, filled on the first draw only (row i, column j).
+    GLfloat nurbsControlPoints[NURBS_NET_SIZE][NURBS_NET_SIZE][3] = {};
+    bool nurbsNeedsInit = true;
+    double fingerPhase = 0.0; // radians; every draw advances it by ten degrees
+};
+extern ObjectState objectState;
 
 // The GLU quadric solids, upright and centred on the origin (the disk faces +z).
 enum QuadricKind { QUADRIC_CONE = 0, QUADRIC_SPHERE = 1, QUADRIC_CYLINDER = 2, QUADRIC_DISK = 3 };
@@ -64,11 +67,6 @@ FingerPose fingerPose(double phase);
 FingerPose fingerPoseToDraw();
 void drawFinger();
 void drawPhalanges(GLUquadric* quadric, const double jointAngles[3]);
-
-// The state the objects keep between draws, put back as the program starts it, so that a test
-// process can run one case after another; the viewer itself never calls them.
-void resetFingerPhase();
-void resetNurbsControlNet();
 
 } // namespace recorded
 using namespace recorded;

@@ -55,8 +55,8 @@ bool inputAlreadyPending(int) {
 // Runs paced frames on the fake clock until the running average has just been reported, so that
 // the counters start from zero whatever earlier frames counted.
 void startCountingAfresh() {
-    readClockMs = fakeClock;
-    waitForInputUs = inputAlreadyPending;
+    pacingClock.readMs = fakeClock;
+    pacingClock.waitForInputUs = inputAlreadyPending;
     fakeNowUs = 10'000'000'000;
     for (int i = 0; i < 101; ++i) {
         ConsoleCapture capture;
@@ -79,7 +79,7 @@ void idleAfter(int ms) {
 void letTimePassInWaits(long long overshootUs = 0) {
     fakeWait = FakeWait();
     fakeWait.overshootUs = overshootUs;
-    waitForInputUs = fakeWaitForInput;
+    pacingClock.waitForInputUs = fakeWaitForInput;
 }
 
 void raiseInvalidFramebufferOperation() {
@@ -326,7 +326,7 @@ void runFrames(int frames) {
 // In a fresh process the frames are timed from the first idle call, not from GLUT's start.
 TEST_F(Pacing, TheFirstIdleCallStartsTheClock) {
     drawEmptyFrames();
-    readClockMs = fakeClock;
+    pacingClock.readMs = fakeClock;
     fakeNowUs = 123'456'000;
     letTimePassInWaits();
     ConsoleCapture capture;

@@ -172,7 +172,6 @@ TEST_F(OverlayWords, SaysWhatEachStateIsInTheConsolesWords) {
     for (const StateCase& c : stateCases()) {
         SCOPED_TRACE(c.what);
         viewer = ViewerState();
-        resetDragMode();
         {
             ConsoleCapture quiet;
             printLineAlways("reshape: ", 480, "x", 360);

@@ -37,9 +37,6 @@ std::vector<std::string> splitLines(const std::string& text) {
     return lines;
 }
 
-int (*const defaultClock)() = readClockMs;
-bool (*const defaultWait)(int) = waitForInputUs;
-
 } // namespace
 
 void resizeWindow(int width, int height) {
@@ -357,22 +354,9 @@ void ViewerTest::SetUp() {
 void resetViewer() {
     while (glGetError() != GL_NO_ERROR) {
     }
-    viewer = ViewerState();
-    resetFingerPhase();
-    resetNurbsControlNet();
-    readClockMs = defaultClock;
-    waitForInputUs = defaultWait;
-    resetFrameLoop();
-    resetDragMode();
-    glutSpy = GlutSpy();
-    glutIdleFunc(nullptr);
-    glutMotionFunc(nullptr);
-    glDisable(GL_SCISSOR_TEST);
+    // What a test may have enabled that no setting of the viewer's own clears.
     glDisable(GL_COLOR_MATERIAL);
-    resetCallRecord();
-    releaseBackdrop();
-    resetOverlays();
-    setOpenGlDefaults();
+    resetToStart();
     {
         ConsoleCapture quiet;
         resizeWindow(480, 360);
