@@ -7,7 +7,9 @@
 #include "input/special_keys.h"
 
 #include <GL/freeglut.h>
+#include <algorithm>
 #include <cstdlib>
+#include <iterator>
 
 namespace {
 
@@ -67,12 +69,9 @@ const char* labelOf(const MenuEntry& entry) {
 }
 
 bool isMenuValue(int value) {
-    for (const MenuEntry& entry : MENU) {
-        if (entry.value == value && labelOf(entry) != nullptr) {
-            return true;
-        }
-    }
-    return false;
+    return std::any_of(std::begin(MENU), std::end(MENU), [&](const MenuEntry& entry) {
+        return entry.value == value && labelOf(entry) != nullptr;
+    });
 }
 
 } // namespace
