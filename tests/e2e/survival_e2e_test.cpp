@@ -174,7 +174,13 @@ TEST(SurvivalEndToEnd, AConsoleThatGoesAwayLeavesTheViewerRunning) {
 
 // Destroyed by another client, as `xdotool windowclose` does, spinning or still: the program ends
 // with status 0, as when the window manager closes the window.
+// Only X11's code of the platform watches for it: built with another window system's (the
+// portable one, on Linux in the test command), the programs cannot tell.
 TEST(SurvivalEndToEnd, AWindowDestroyedByAnotherProgramEndsItWithStatusZero) {
+    if (std::string(VISTAL_WINDOW_SYSTEM) != "x11") {
+        GTEST_SKIP() << "no watch for a destroyed window in the " << VISTAL_WINDOW_SYSTEM
+                     << " window system's code";
+    }
     XSession x;
     for (const char* program : PROGRAMS) {
         for (const bool spinning : {false, true}) {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/window.h"
+
 #include <functional>
 #include <optional>
 #include <string>
@@ -60,7 +62,7 @@ class ViewerProcess {
 };
 
 // The title of both programs' window.
-constexpr const char* VIEWER_TITLE = "Objetos en Glut";
+constexpr const char* VIEWER_TITLE = WINDOW_TITLE;
 
 // The test's connection to the X server: finds windows, sends input, reads pixels.
 class XSession {
