@@ -14,7 +14,7 @@
 // A table of the figures and their bounds follows Google Benchmark's own report; the exit status
 // is 1 when a bound is not met.
 #include "bare_objects.h"
-#include "median.h"
+#include "support/median.h"
 
 #include "app/startup.h"
 #include "calls/call_record.h"

@@ -55,9 +55,6 @@ Image drawWithPasses(const PassCase& passes) {
     return drawCheckingBracket();
 }
 
-bool isBackground(const Rgb& c) {
-    return withinTolerance(c, BACKGROUND, 2);
-}
 bool isLineColor(const Rgb& c) {
     return withinTolerance(c, LINE_RGB, 6);
 }

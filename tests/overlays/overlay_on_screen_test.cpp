@@ -101,7 +101,7 @@ TEST_F(OverlayOnScreen, InsideTheScissorRectangleTheFrameIsTheOneWithoutIt) {
                 continue;
             }
             const bool underThePanel = !withinTolerance(unscissored.at(x, y), plain.at(x, y), 0);
-            const bool overTheObject = !withinTolerance(plain.at(x, y), BACKGROUND, 2);
+            const bool overTheObject = !isBackground(plain.at(x, y));
             panelOverTheObject += underThePanel && overTheObject ? 1 : 0;
             differing += withinTolerance(scissored.at(x, y), unscissored.at(x, y), 1) ? 0 : 1;
         }

@@ -4,8 +4,8 @@
 // nothing.
 #include "picture/file_call_spy.h"
 #include "picture/png_file.h"
-#include "picture/scratch_directory.h"
 #include "support/png_reader.h"
+#include "support/scratch_directory.h"
 
 #include <gtest/gtest.h>
 

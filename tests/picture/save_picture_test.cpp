@@ -1,8 +1,8 @@
 // Ctrl+S in the running viewer: the frame it draws, written under the program's, the object's and
 // the time's name, and the console's word on it, saved or not.
-#include "picture/scratch_directory.h"
 #include "support/gl_session.h"
 #include "support/png_reader.h"
+#include "support/scratch_directory.h"
 
 #include "app/window_events.h"
 #include "core/viewer_state.h"
@@ -86,7 +86,7 @@ TEST_F(SavePicture, CtrlSWritesTheFrameAsShownOverlayIncludedUnderProgramObjectA
     EXPECT_TRUE(png.opaqueRgb8);
     EXPECT_TRUE(showsTheImage(png, swappedFrame));
     // The overlay's panel is in the picture: without it the corner is background.
-    EXPECT_FALSE(withinTolerance(swappedFrame.at(4, 355), BACKGROUND, 2));
+    EXPECT_FALSE(isBackground(swappedFrame.at(4, 355)));
 }
 
 TEST_F(SavePicture, AWindowWithoutAreaSavesNothingAndSaysSoEvenWithReportsOff) {
