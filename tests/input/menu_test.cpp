@@ -1,5 +1,6 @@
 // The pop-up menu: its 21 labels and values as freeglut holds them, and every entry acting as
 // its key, report and redraw included.
+#include "support/catalogue_names.h"
 #include "support/gl_session.h"
 
 #include "core/viewer_state.h"
@@ -78,7 +79,7 @@ struct EntryCase {
 const EntryCase ENTRY_CASES[] = {
     {"Perspective", 112, {"Ortogonal"}},
     {"NextObject", 99, {"BezierSurface"}},
-    {"PreviousObject", 67, {"Plano Movil"}},
+    {"PreviousObject", 67, {VISTAL_OBJECT_NAMES.back()}},
     {"Spin", 114, {"Gira"}},
     {"MoreDetail", 43, {"Nivel de detalle: 17"}},
     {"LessDetail", 45, {"Nivel de detalle: 15"}},

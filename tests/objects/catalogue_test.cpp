@@ -54,7 +54,7 @@ TEST_F(Catalogue, StepsForwardThroughEveryEntryAndWrapsToTheTeapot) {
 TEST_F(Catalogue, StepsBackFromTheTeapotToTheLastEntryAndOnDownwards) {
     ConsoleCapture capture;
     onKey('C', 0, 0);
-    EXPECT_EQ(viewer.currentObject, indexOf("Plano Movil"));
+    EXPECT_EQ(viewer.currentObject, indexOf(expectedNames().back()));
     for (int i = 1; i < entryCount(); ++i) {
         onKey('C', 0, 0);
     }

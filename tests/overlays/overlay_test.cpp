@@ -9,6 +9,7 @@
 #include "app/startup.h"
 #include "app/window_events.h"
 #include "core/console.h"
+#include "core/edition.h"
 #include "core/gl_settings.h"
 #include "core/switches.h"
 #include "core/viewer_state.h"
@@ -184,7 +185,7 @@ TEST_F(Overlay, CapitalsStandAFortiethOfTheWindowsHeightAndNineRowsAtLeast) {
         SCOPED_TRACE(describe(size));
         resizeWindowAndBuffers(size.width, size.height);
         const Panel first = stateOverlayPanels().front();
-        ASSERT_EQ(first.lines.front().text, "1/13 Teapot");
+        ASSERT_EQ(first.lines.front().text, "1/" + std::to_string(EDITION.objectCount) + " Teapot");
         const int rows = capitalHeightShown(drawWithOverlay(), first);
         const double least = std::max(double(OLD_CAPITAL_ROWS), 0.025 * size.height);
         EXPECT_GE(rows, least);

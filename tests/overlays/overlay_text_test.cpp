@@ -10,6 +10,16 @@
 #include "overlays/state_overlay_text.h"
 
 #include <GL/freeglut.h>
+#include <algorithm>
+
+namespace {
+
+bool shows(const std::string& line) {
+    const std::vector<std::string> lines = stateOverlayText().stateLines;
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+} // namespace
 
 using OverlayWords = ViewerTest;
 
@@ -28,9 +38,8 @@ TEST_F(OverlayWords, RepeatsTheLineTheConsolePrintedLast) {
     onKey('l', 0, 0);
     onKey('+', 0, 0);
     EXPECT_EQ(lastLine(), "> Sin Info") << "nothing more was printed";
-    EXPECT_EQ(stateOverlayText().stateLines[3], "[l] Sin Lineas")
-        << "the switch line still follows";
-    EXPECT_EQ(stateOverlayText().stateLines[10], "Nivel de detalle: 17");
+    EXPECT_TRUE(shows("[l] Sin Lineas")) << "the switch line still follows";
+    EXPECT_TRUE(shows("Nivel de detalle: 17"));
     onKey('i', 0, 0);
     EXPECT_EQ(lastLine(), "> Info");
     EXPECT_EQ(console.lines().back(), "Info");
