@@ -1,6 +1,7 @@
 // What a class does to the viewer in its first hour, on both programs: a window asked for larger
 // than the GL can draw, standard descriptors closed, a console that goes away, the window
 // destroyed by another program. The viewer carries on, or ends with status 0.
+#include "support/poll_until.h"
 #include "support/x_session.h"
 
 #include <gtest/gtest.h>
@@ -20,14 +21,7 @@ constexpr int GL_MAX_SIDE = 16384;
 // time, since the windows here may be far larger than a snapshot should be.
 bool waitForPixel(XSession& x, Window window, int px, int py, bool (*done)(const WindowRgb&),
                   int timeoutMs = 5000) {
-    const auto start = std::chrono::steady_clock::now();
-    while (!done(x.pixel(window, px, py))) {
-        if (std::chrono::steady_clock::now() - start > std::chrono::milliseconds(timeoutMs)) {
-            return false;
-        }
-        sleepMs(20);
-    }
-    return true;
+    return pollUntil([&] { return done(x.pixel(window, px, py)); }, timeoutMs, 20);
 }
 
 bool drawnOver(const WindowRgb& c) {
