@@ -3,7 +3,7 @@
 // The two editions differ in culling the sphere and the finger and in lighting the cube.
 #include "bare_objects.h"
 
-#include "editions/edition.h"
+#include "core/edition.h"
 
 #include <GL/freeglut.h>
 #include <cmath>

@@ -1,6 +1,8 @@
 // A bare freeglut program that does the start-up work of vistal written out in one place: the
 // window in the same display mode, the 21-entry menu, the capability report, the GL defaults,
 // the first view and a first frame of the lit teapot. vistal's start-up time is compared with it.
+#include "core/window.h"
+
 #include <GL/freeglut.h>
 #include <iostream>
 
@@ -145,7 +147,7 @@ int main(int argc, char** argv) {
     glutInitDisplayMode(GLUT_RGBA | GLUT_DOUBLE | GLUT_ALPHA | GLUT_DEPTH);
     glutInitWindowSize(width, height);
     glutInitWindowPosition(50, 50);
-    glutCreateWindow("Objetos en Glut");
+    glutCreateWindow(WINDOW_TITLE);
     glutDisplayFunc(display);
     glutReshapeFunc(reshape);
     glutKeyboardFunc(keyboard);

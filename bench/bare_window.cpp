@@ -1,5 +1,7 @@
 // A bare freeglut window that clears itself when asked to: what the viewer's processor time at
 // rest is compared with.
+#include "core/window.h"
+
 #include <GL/freeglut.h>
 
 namespace {
@@ -16,7 +18,7 @@ int main(int argc, char** argv) {
     glutInitDisplayMode(GLUT_RGBA | GLUT_DOUBLE | GLUT_ALPHA | GLUT_DEPTH);
     glutInitWindowSize(480, 360);
     glutInitWindowPosition(50, 50);
-    glutCreateWindow("Objetos en Glut");
+    glutCreateWindow(WINDOW_TITLE);
     glutDisplayFunc(display);
     glutMainLoop();
     return 0;

@@ -16,18 +16,17 @@
 // A table of the figures and their bounds follows Google Benchmark's own report; the exit status
 // is 1 when a bound is not met.
 #include "bare_objects.h"
-#include "median.h"
+#include "support/median.h"
 
+#include "app/startup.h"
 #include "calls/call_record.h"
 #include "core/camera.h"
-#include "core/frame_loop.h"
+#include "core/edition.h"
 #include "core/gl_settings.h"
-#include "core/startup.h"
 #include "core/viewer_state.h"
-#include "editions/edition.h"
+#include "frame/frame.h"
 #include "objects/catalogue.h"
-#include "overlays/calls_panel.h"
-#include "overlays/overlay.h"
+#include "overlays/overlays.h"
 #include "overlays/panels.h"
 #include "support/proc_status.h"
 
@@ -284,13 +283,15 @@ void overlayOwnWorkBenchmark(benchmark::State& state) {
 
 // The boxes of every panel that both overlays lay out in the window as it is now.
 std::vector<OverlayBox> overlayPanelBoxes() {
-    const bool overlayShown = viewer.showOverlay;
-    viewer.showOverlay = true; // the calls panel makes room for the state overlay
-    std::vector<OverlayBox> boxes = overlayLayout().panels;
-    const std::vector<OverlayBox> calls =
-        layOutCallsPanel(callsPanelLines(), viewer.windowWidth, viewer.windowHeight, boxes).panels;
-    boxes.insert(boxes.end(), calls.begin(), calls.end());
-    viewer.showOverlay = overlayShown;
+    viewer.showOverlay = viewer.showCalls = true;
+    const OverlayPanels panels = overlayPanels();
+    viewer.showOverlay = viewer.showCalls = false;
+    std::vector<OverlayBox> boxes;
+    for (const std::vector<Panel>* overlay : {&panels.state, &panels.calls}) {
+        for (const Panel& panel : *overlay) {
+            boxes.push_back(panel.box);
+        }
+    }
     return boxes;
 }
 

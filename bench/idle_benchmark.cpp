@@ -12,7 +12,7 @@
 // (/proc/PID/stat). A table of the figures and their bounds follows Google Benchmark's own report;
 // the exit status is 1 when a bound is not met. Run it on an otherwise idle machine.
 #include "console_reports.h"
-#include "median.h"
+#include "support/median.h"
 #include "support/proc_status.h"
 #include "support/x_session.h"
 

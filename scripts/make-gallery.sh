@@ -12,7 +12,9 @@
 # Usage: scripts/make-gallery.sh [BUILD_DIR]   (build/ by default, as scripts/run-viewer.sh)
 set -eu
 cd "$(dirname "$0")/.."
+. scripts/common.sh
 gallery=docs/gallery
+title=$(window_title)
 
 # The view each entry is shown from, as the keys that lead there from the start view: a view from
 # a little above and to one side shows the solids as solids (the camera raised by 16 degrees, the
@@ -68,14 +70,12 @@ shoot() {
     trap 'kill "$viewer" 2>/dev/null' EXIT
 
     window=""
-    for _ in $(seq 1 100); do
-        if grep -qx "reshape: $size" "$console"; then
-            window=$(xdotool search --name "^Objetos en Glut$" 2>/dev/null | head -n 1) || true
-            [ -n "$window" ] && break
-        fi
-        sleep 0.1
-    done
-    [ -n "$window" ] || { echo "$program: no window" >&2; cat "$console" >&2; exit 1; }
+    shown() {
+        grep -qx "reshape: $size" "$console" || return 1
+        window=$(xdotool search --name "^$title\$" 2>/dev/null | head -n 1) || true
+        [ -n "$window" ]
+    }
+    wait_until 100 0.1 shown || { echo "$program: no window" >&2; cat "$console" >&2; exit 1; }
     # No window manager runs: the keyboard focus follows the pointer.
     xdotool mousemove --window "$window" 5 5
 
@@ -87,29 +87,29 @@ shoot() {
     # lines of the Bezier curve, which always shows them, or the colour cube's, whose faces hide
     # its edges) leave the old picture, which is then kept after about two seconds. Leaves the
     # picture in $scratch/before and in $1.
+    settled() {
+        tries=$((tries + 1))
+        snapshot "$scratch/now"
+        if cmp -s "$scratch/now" "$scratch/previous" &&
+            { [ "$tries" -ge 50 ] || ! cmp -s "$scratch/now" "$scratch/before"; }; then
+            return 0
+        fi
+        mv "$scratch/now" "$scratch/previous"
+        return 1
+    }
     settle() {
         snapshot "$scratch/previous"
-        for try in $(seq 1 50); do
-            snapshot "$scratch/now"
-            if cmp -s "$scratch/now" "$scratch/previous" &&
-                { [ "$try" -ge 50 ] || ! cmp -s "$scratch/now" "$scratch/before"; }; then
-                break
-            fi
-            mv "$scratch/now" "$scratch/previous"
-            sleep 0.02
-        done
+        tries=0
+        wait_until 50 0.02 settled || snapshot "$scratch/now"
         cp "$scratch/now" "$scratch/before"
         cp "$scratch/now" "$1"
     }
     # Presses a key, waits for the one console line it prints and for its frame; echoes the line.
+    reported() { [ "$(wc -l <"$console")" -gt "$before" ]; }
     press() {
         before=$(wc -l <"$console")
         xdotool key "$1"
-        for _ in $(seq 1 100); do
-            [ "$(wc -l <"$console")" -gt "$before" ] && break
-            sleep 0.05
-        done
-        [ "$(wc -l <"$console")" -gt "$before" ] || { echo "$program: no report for $1" >&2; exit 1; }
+        wait_until 100 0.05 reported || { echo "$program: no report for $1" >&2; exit 1; }
         settle "$scratch/last"
         tail -n 1 "$console"
     }
@@ -132,11 +132,8 @@ shoot() {
     # and the overlay's picture shows the frame rate of the start.
     if [ "$what" = "" ] || [ "$what" = --color-mode ]; then
         xdotool key --repeat 7 --delay 30 Next
-        for _ in $(seq 1 100); do
-            grep -qx "5s/frame)" "$console" && break
-            sleep 0.05
-        done
-        grep -qx "5s/frame)" "$console" || { echo "$program: Page Down did not slow it" >&2; exit 1; }
+        wait_until 100 0.05 grep -qx "5s/frame)" "$console" ||
+            { echo "$program: Page Down did not slow it" >&2; exit 1; }
     fi
 
     # C then c comes back to the first entry and names it; stepping on with c until that name
@@ -201,19 +198,20 @@ run_program() {
     frame=$!
     trap 'kill "$frame" 2>/dev/null' EXIT
     window=""
-    for _ in $(seq 1 100); do
-        window=$(xdotool search --name "^Objetos en Glut$" 2>/dev/null | head -n 1) || true
-        [ -n "$window" ] && break
-        sleep 0.1
-    done
-    [ -n "$window" ] || { echo "the frame's program showed no window" >&2; exit 1; }
+    found() {
+        window=$(xdotool search --name "^$title\$" 2>/dev/null | head -n 1) || true
+        [ -n "$window" ]
+    }
+    wait_until 100 0.1 found || { echo "the frame's program showed no window" >&2; exit 1; }
     import -window "$window" "ppm:$2/previous"
-    for _ in $(seq 1 50); do
+    still() {
         sleep 0.05
         import -window "$window" "ppm:$2/program.ppm"
-        cmp -s "$2/program.ppm" "$2/previous" && break
+        cmp -s "$2/program.ppm" "$2/previous" && return 0
         cp "$2/program.ppm" "$2/previous"
-    done
+        return 1
+    }
+    wait_until 50 0 still || true
 }
 
 if [ "${1:-}" = --shoot ]; then
@@ -229,7 +227,7 @@ fi
 
 build=${1:-build}
 scripts/install-deps.sh
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DVISTAL_TESTS=OFF >/dev/null
+cmake --preset programs -B "$build" >/dev/null
 cmake --build "$build" -j"$(nproc)" --target viewer_programs
 
 scratch=$(mktemp -d)
@@ -265,7 +263,7 @@ montage -label "vistal, the teapot with its lines" "$scratch/program/viewer.ppm"
 keep "$scratch/program.png" "$gallery/vistal-program.png"
 cp "$scratch/program/$name" "$gallery/vistal-teapot-lines.c"
 
-for program in vistal vistal_colormat; do
+for program in $(program_names); do
     mode=""
     [ "$program" = vistal_colormat ] && mode=--color-mode
     mkdir "$scratch/$program"

@@ -11,8 +11,7 @@ set -eu
 cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh
-cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DVISTAL_TESTS=OFF -DVISTAL_BENCHMARKS=ON \
-    >/dev/null
+cmake --preset bench >/dev/null
 cmake --build build-bench -j"$(nproc)"
 
 status=0

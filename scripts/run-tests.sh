@@ -15,33 +15,28 @@ for dir in src tests bench; do [ -d "$dir" ] && find "$dir" -name '*.cpp' -o -na
     sort | xargs clang-format --dry-run --Werror
 echo "Formatting: all sources as clang-format writes them."
 
-# The plain build holds the benchmarks too: they share the tests' support code, and building them
-# here keeps them building (scripts/run-benchmark.sh runs them).
-cmake -S . -B build-tests -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVISTAL_WERROR=ON \
-    -DVISTAL_BENCHMARKS=ON >/dev/null
-cmake --build build-tests -j"$jobs"
-cmake -S . -B build-tests-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVISTAL_WERROR=ON \
-    -DVISTAL_SANITIZE=ON >/dev/null
-cmake --build build-tests-asan -j"$jobs"
+# Each build is a preset of CMakePresets.json, in build-<preset>/, with warnings as errors. The plain
+# build holds the benchmarks too: they share the tests' support code, and building them here keeps
+# them building (scripts/run-benchmark.sh runs them). The sanitizer build is also the one with the
+# portable window system and the POSIX file calls, the code a macOS build takes: so the suite meets
+# that code on every run, without a build of its own.
+for preset in tests tests-asan; do
+    cmake --preset "$preset" >/dev/null
+    cmake --build "build-$preset" -j"$jobs"
+done
 
 # The programs and their library, warning-free, with the other compilers a lab may have: g++ 11
-# (Ubuntu 22.04's) and clang 14. Building is the check; the suite runs on the builds above.
-build_programs_with() {
-    build_dir=$1
-    compiler=$2
-    shift 2
-    cmake -S . -B "$build_dir" -DCMAKE_CXX_COMPILER="$compiler" -DCMAKE_BUILD_TYPE=Release \
-        -DVISTAL_WERROR=ON -DVISTAL_TESTS=OFF "$@" >/dev/null
-    cmake --build "$build_dir" -j"$jobs" --target viewer_programs
-}
-build_programs_with build-gcc11 g++-11
-# clang also builds the -geometry parser's fuzzer (libFuzzer is clang's), run below.
-build_programs_with build-clang14 clang++-14 -DVISTAL_FUZZ=ON
+# (Ubuntu 22.04's) and clang 14. Building is the check; the suite runs on the builds above. clang
+# also builds the -geometry parser's fuzzer (libFuzzer is clang's), run below.
+for preset in gcc11 clang14; do
+    cmake --preset "$preset" >/dev/null
+    cmake --build "build-$preset" -j"$jobs" --target viewer_programs
+done
 cmake --build build-clang14 -j"$jobs" --target geometry_fuzzer
 
 # The suite runs twice, on both of Mesa's software rasterisers so that no test is tuned to one:
 # the normal build (with the valgrind leak check) on llvmpipe, the build with AddressSanitizer and
-# UndefinedBehaviorSanitizer on softpipe. softpipe still compiles vertex processing with LLVM
+# UndefinedBehaviorSanitizer (and the portable platform code) on softpipe. softpipe still compiles vertex processing with LLVM
 # unless DRAW_USE_LLVM=0, and LLVM 15 crashes there on the feedback render mode (it spins without
 # the sanitizers), so it runs without.
 status=0

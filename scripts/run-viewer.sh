@@ -4,7 +4,8 @@
 # keeps its console and saves a screenshot in out/.
 set -eu
 cd "$(dirname "$0")/.."
-PROGRAMS="vistal vistal_colormat"
+. scripts/common.sh
+PROGRAMS=$(program_names)
 HEADLESS_SECONDS=3
 
 usage() {
@@ -63,7 +64,7 @@ else
 fi
 # The whole build, not the one program: both programs and their man pages are little more, and
 # `cmake --install build` installs all of them.
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DVISTAL_TESTS=OFF >/dev/null
+cmake --preset programs >/dev/null
 cmake --build build -j"$(nproc)"
 
 if have_display; then
@@ -80,15 +81,13 @@ status=0
 tests/support/with_x_server.sh sh -c '
     console=$1 screenshot=$2 seconds=$3 program=$4
     shift 3
+    . scripts/common.sh
     "$@" >"$console" 2>&1 &
     viewer=$!
-    tenths=$((seconds * 10))
-    while [ "$tenths" -gt 0 ] && kill -0 "$viewer" 2>/dev/null; do
-        sleep 0.1
-        tenths=$((tenths - 1))
-    done
+    ended() { ! kill -0 "$viewer" 2>/dev/null; }
+    wait_until $((seconds * 10 + 1)) 0.1 ended || true
     if kill -0 "$viewer" 2>/dev/null; then
-        window=$(xwininfo -name "Objetos en Glut" | sed -n "s/.*Window id: \(0x[0-9a-f]*\).*/\1/p")
+        window=$(xwininfo -name "$(window_title)" | sed -n "s/.*Window id: \(0x[0-9a-f]*\).*/\1/p")
         import -window "$window" "$screenshot" || echo "No screenshot: its window was not found." >&2
         kill "$viewer"
         echo "No X display: ran ${program#build/} under Xvfb for $seconds seconds."

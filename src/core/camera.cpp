@@ -61,7 +61,7 @@ void loadCameraAndSpin() {
 } // namespace
 
 void applyView() {
-    if (!viewer.windowActive) {
+    if (viewer.windowState == WindowState::NO_AREA) {
         return;
     }
     beginCallSection(CallGroup::PROJECTION);

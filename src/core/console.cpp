@@ -18,3 +18,7 @@ void console_detail::writeLine(const std::string& line) {
 const std::string& lastConsoleLine() {
     return lastLine;
 }
+
+void resetConsole() {
+    lastLine.clear();
+}

@@ -49,3 +49,6 @@ template <typename... Pieces> void printLine(const Pieces&... pieces) {
 
 // The line the console printed last; empty before the first.
 const std::string& lastConsoleLine();
+
+// Forgets the last line, as in a fresh process.
+void resetConsole();

@@ -2,21 +2,14 @@
 
 #include "calls/call_record.h"
 #include "calls/recorded_gl.h"
+#include "core/edition.h"
 #include "core/materials.h"
+#include "core/switches.h"
 #include "core/viewer_state.h"
-#include "editions/edition.h"
 
 namespace recorded {
 
 namespace {
-
-void enableIf(GLenum capability, bool enabled) {
-    if (enabled) {
-        glEnable(capability);
-    } else {
-        glDisable(capability);
-    }
-}
 
 void setDrawingDefaults() {
     glEnable(GL_DEPTH_TEST);
@@ -26,14 +19,11 @@ void setDrawingDefaults() {
     // Filled faces lie slightly behind the line overlay drawn over them.
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(POLYGON_OFFSET_FACTOR, POLYGON_OFFSET_UNITS);
-    applyShadeModel();
     glLineWidth(viewer.lineWidth);
     glPointSize(viewer.pointSize);
-    applyAntialiasing();
     glHint(GL_POINT_SMOOTH_HINT, GL_NICEST);
     glHint(GL_LINE_SMOOTH_HINT, GL_NICEST);
     glHint(GL_POLYGON_SMOOTH_HINT, GL_NICEST);
-    applyBlending();
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glClearColor(viewer.clearColor[0], viewer.clearColor[1], viewer.clearColor[2], 0.0f);
     glFrontFace(GL_CCW);
@@ -60,7 +50,8 @@ void setMaterialLighting() {
     setMaterialHighlight(GL_BACK, EDITION.backMaterial);
 }
 
-// Colour tracking, once switched on, feeds the current colour into ambient and diffuse.
+// Colour tracking, once switched on, feeds the current colour into ambient and diffuse. The
+// materials' ambient and diffuse colours come with the colour-material switch's state.
 void setColorMaterialLighting() {
     glLightfv(GL_LIGHT0, GL_AMBIENT, viewer.lightAmbient);
     glLightfv(GL_LIGHT0, GL_DIFFUSE, viewer.lightDiffuse);
@@ -69,8 +60,6 @@ void setColorMaterialLighting() {
     glColorMaterial(GL_FRONT_AND_BACK, GL_AMBIENT_AND_DIFFUSE);
     setMaterialHighlight(GL_FRONT, EDITION.frontMaterial);
     setMaterialHighlight(GL_BACK, EDITION.backMaterial);
-    setMaterialColors(GL_FRONT, EDITION.frontMaterial);
-    setMaterialColors(GL_BACK, EDITION.backMaterial);
 }
 
 } // namespace
@@ -83,38 +72,8 @@ void setOpenGlDefaults() {
     } else {
         setMaterialLighting();
     }
+    applySwitchStates();
     setSettingsGroup(CallGroup::STATE);
-}
-
-void applyAntialiasing() {
-    enableIf(GL_POINT_SMOOTH, viewer.antialiasing);
-    enableIf(GL_LINE_SMOOTH, viewer.antialiasing);
-    enableIf(GL_POLYGON_SMOOTH, viewer.antialiasing);
-}
-
-void applyBlending() {
-    enableIf(GL_BLEND, viewer.transparency);
-}
-
-void applyShadeModel() {
-    glShadeModel(viewer.smoothShading ? GL_SMOOTH : GL_FLAT);
-}
-
-void applyScissorTest() {
-    enableIf(GL_SCISSOR_TEST, viewer.scissorTest);
-    if (viewer.scissorTest) {
-        const ScissorBox box = scissorBox(viewer.windowWidth, viewer.windowHeight);
-        glScissor(box.x, box.y, box.width, box.height);
-    }
-}
-
-// While tracking was on, the current colour overwrote ambient and diffuse of both sides.
-void applyColorMaterial() {
-    enableIf(GL_COLOR_MATERIAL, viewer.colorMaterial);
-    if (!viewer.colorMaterial) {
-        setMaterialColors(GL_FRONT, EDITION.frontMaterial);
-        setMaterialColors(GL_BACK, EDITION.backMaterial);
-    }
 }
 
 void clearFrame() {

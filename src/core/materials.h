@@ -1,7 +1,7 @@
 // Setting the edition's start-up materials, shared by start-up and the colour-material switch.
 #pragma once
 
-#include "editions/edition.h"
+#include "core/edition.h"
 
 namespace recorded {
 

@@ -2,10 +2,14 @@
 #pragma once
 
 #include <GL/gl.h>
+#include <numbers>
 
 constexpr int FRAME_RATE_COUNT = 12;
 extern const int FRAME_INTERVALS_MS[FRAME_RATE_COUNT];
-extern const double DEG_PER_RAD;
+constexpr double PI = std::numbers::pi;
+constexpr double DEG_PER_RAD = 180.0 / PI;
+// The turn of one frame of the automatic spin, and of one Left or Right key.
+constexpr float SPIN_STEP_DEG = 1.0f;
 constexpr float START_ZOOM = 100.0f; // pixels per scene unit in the target plane
 // A held key repeats about 30 times a second and each `+` draws a frame at once. At this level
 // the slowest frame, the finger's with lines, antialiasing and transparency on, took about 20 ms
@@ -15,13 +19,16 @@ constexpr int MAX_DETAIL_LEVEL = 40;
 // The drag button while no drag is under way.
 constexpr int NO_DRAG = -1;
 
+// Whether frames are drawn into the window: not while it has no area, nor while it is larger than
+// the GL can draw and has been asked to shrink.
+enum class WindowState { DRAWN, NO_AREA, SHRINKING };
+
 struct ViewerState {
     // Window and frame loop
     int windowWidth = 480;
     int windowHeight = 360;
-    bool windowActive = true; // false while the window has no area
-    int frameRateIndex = 4;
-    int frameIntervalMs; // set from frameRateIndex before main
+    WindowState windowState = WindowState::DRAWN;
+    int frameRateIndex = 4; // into FRAME_INTERVALS_MS
     bool autoSpin = false;
     bool objectAnimating = false; // the object drawn last needs the idle callback
     bool infoOutput = true;
@@ -68,6 +75,7 @@ struct ViewerState {
     float dragStartRadius = 0.0f; // eye-to-target distance in the y-z plane
     float dragStartSpin = 0.0f;
     float dragStartZoom = 0.0f;
+    bool dragSnapshotIsZoom = false; // which of the two the drag fields above hold
     bool autoSpinBeforeDrag = false;
     bool menuInUse = false;       // the pop-up menu is open: keys go to the window behind it
     unsigned int inputEvents = 0; // keys, buttons, drags and resizes handled, counted
@@ -76,3 +84,10 @@ struct ViewerState {
 };
 
 extern ViewerState viewer;
+
+// The time between two paced frames, in milliseconds.
+int frameIntervalMs();
+
+// Whether anything moves by itself, which the idle callback runs for: the spin, or an object
+// that animates itself.
+bool somethingMoves();

@@ -1,6 +1,6 @@
 // The colour-material edition: twelve objects (no disk), warmer materials, finer tessellation,
 // the m key that switches lit objects to their own colours, and no OpenGL error report.
-#include "editions/edition.h"
+#include "core/edition.h"
 #include "objects/objects.h"
 
 namespace {
@@ -20,9 +20,6 @@ const CatalogueEntry CATALOGUE[] = {
     {"Plano Movil", drawMovingPlane},
 };
 
-const MenuEntry COLOR_MATERIAL_MENU_ENTRY = {"     [m]_Material/Color        ", 'm'};
-constexpr int BEFORE_ANTIALIASING_ENTRY = 9;
-
 } // namespace
 
 const Edition EDITION = {
@@ -30,8 +27,6 @@ const Edition EDITION = {
     .summary = "the colour-material edition of vistal, for teaching OpenGL",
     .catalogue = CATALOGUE,
     .objectCount = sizeof CATALOGUE / sizeof CATALOGUE[0],
-    .extraMenuEntry = &COLOR_MATERIAL_MENU_ENTRY,
-    .extraMenuPosition = BEFORE_ANTIALIASING_ENTRY,
     .defaultDetailLevel = 32,
     .lightAmbient = {0.3f, 0.3f, 0.3f, 1.0f},
     .lightSpecular = {0.7f, 0.7f, 0.7f, 1.0f},

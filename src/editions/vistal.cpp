@@ -1,5 +1,5 @@
 // The viewer with the full catalogue, lit by materials alone.
-#include "editions/edition.h"
+#include "core/edition.h"
 #include "objects/objects.h"
 
 namespace {
@@ -27,8 +27,6 @@ const Edition EDITION = {
     .summary = "an interactive OpenGL viewer of classic primitives, for teaching",
     .catalogue = CATALOGUE,
     .objectCount = sizeof CATALOGUE / sizeof CATALOGUE[0],
-    .extraMenuEntry = nullptr,
-    .extraMenuPosition = 0,
     .defaultDetailLevel = 16,
     .lightAmbient = {0.5f, 0.5f, 0.5f, 1.0f},
     .lightSpecular = {0.0f, 0.0f, 0.0f, 0.0f}, // never set: light 0 keeps GL's white

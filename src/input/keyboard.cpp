@@ -1,12 +1,12 @@
 #include "input/keyboard.h"
 
-#include "core/camera.h"
 #include "core/console.h"
-#include "core/frame_loop.h"
-#include "core/gl_settings.h"
 #include "core/input_state.h"
 #include "core/state_words.h"
+#include "core/switches.h"
 #include "core/viewer_state.h"
+#include "frame/frame.h"
+#include "frame/pacing.h"
 #include "objects/catalogue.h"
 #include "picture/save_frame_program.h"
 #include "picture/save_picture.h"
@@ -23,56 +23,25 @@ constexpr unsigned char KEY_ESCAPE = 27;
 constexpr unsigned char KEY_CTRL_S = 19;
 constexpr unsigned char KEY_CTRL_E = 5;
 
-// What a switch does besides flipping its field, before its report and after it.
-struct SwitchEffect {
-    unsigned char key; // lower case, as in the switch's words
-    void (*applyBeforeReport)();
-    void (*applyAfterReport)();
-};
-
-// The switches not listed (f, g, h, j, l) only change what the next frame draws (the frame that
-// switches an overlay covers the whole window by itself); the light key's choice takes effect at
-// the next applyView.
-const SwitchEffect SWITCH_EFFECTS[] = {
-    {'a', applyAntialiasing, nullptr},  {'k', applyScissorTest, nullptr},
-    {'m', nullptr, applyColorMaterial}, {'p', nullptr, applyView},
-    {'s', applyShadeModel, nullptr},    {'t', applyBlending, nullptr},
-};
-
-const SwitchEffect NO_EFFECT = {'\0', nullptr, nullptr};
-
-const SwitchEffect& effectOf(const SwitchWords& words) {
-    for (const SwitchEffect& effect : SWITCH_EFFECTS) {
-        if (effect.key == words.key) {
-            return effect;
-        }
-    }
-    return NO_EFFECT;
-}
-
-void runSwitch(const SwitchWords& words) {
-    bool& field = viewer.*words.field;
-    field = !field;
-    const SwitchEffect& effect = effectOf(words);
-    if (effect.applyBeforeReport != nullptr) {
-        effect.applyBeforeReport();
-    }
-    printLine(field ? words.whenOn : words.whenOff);
-    if (effect.applyAfterReport != nullptr) {
-        effect.applyAfterReport();
+void report(const Switch& s) {
+    if (s.reportedAlways) {
+        printLineAlways(stateWords(s));
+    } else {
+        printLine(stateWords(s));
     }
 }
 
-// The info key acknowledges itself in both directions, even when it has just turned reporting off.
-void toggleInfoOutput() {
-    viewer.infoOutput = !viewer.infoOutput;
-    printLineAlways(viewer.infoOutput ? "Info" : "Sin Info");
-}
-
-void toggleAutoSpin() {
-    bool& spin = settledAutoSpin();
-    spin = !spin;
-    printLine(spinStateText());
+// The setting changes, then its GL state follows, before or after its report as its row says.
+void runSwitch(const Switch& s) {
+    bool& setting = settingOf(s);
+    setting = !setting;
+    if (s.applyGl != nullptr && !s.appliedAfterReport) {
+        s.applyGl();
+    }
+    report(s);
+    if (s.applyGl != nullptr && s.appliedAfterReport) {
+        s.applyGl();
+    }
 }
 
 // At either end the key changes nothing, but reports the level all the same.
@@ -111,17 +80,9 @@ void runCommand(unsigned char key) {
     case 'C':
         stepObject(-1);
         return;
-    case 'i':
-    case 'I':
-        toggleInfoOutput();
-        return;
-    case 'r':
-    case 'R':
-        toggleAutoSpin();
-        return;
     default:
-        if (const SwitchWords* words = findSwitchWords(key)) {
-            runSwitch(*words);
+        if (const Switch* s = findSwitch(key)) {
+            runSwitch(*s);
         }
     }
 }

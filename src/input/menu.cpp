@@ -1,13 +1,15 @@
 #include "input/menu.h"
 
+#include "core/switches.h"
 #include "core/viewer_state.h"
-#include "editions/edition.h"
 #include "input/keyboard.h"
 #include "input/mouse.h"
 #include "input/special_keys.h"
 
 #include <GL/freeglut.h>
+#include <algorithm>
 #include <cstdlib>
+#include <iterator>
 
 namespace {
 
@@ -18,57 +20,68 @@ constexpr int specialKeyEntry(int key) {
     return SPECIAL_KEY_OFFSET + key;
 }
 
+struct MenuEntry {
+    const char* label;
+    int value;
+};
+
+// A switch's entry, labelled in the switch's row; where the edition does not offer the switch,
+// the menu has no such entry.
+constexpr MenuEntry switchEntry(unsigned char key) {
+    return {nullptr, key};
+}
+
 // Every label is 31 characters: the key right-aligned in eight, an underscore, the description.
 // A value is the key's character, or a special key's code above SPECIAL_KEY_OFFSET. The menu
 // acts on these values and on no other.
-const MenuEntry COMMON_MENU[] = {
-    {"     [p]_Perspectiva/Ortogonal ", 'p'},
+const MenuEntry MENU[] = {
+    switchEntry('p'),
     {"     [c]_Objeto Siguiente      ", 'c'},
     {"     [C]_Objeto Anterior       ", 'C'},
-    {"     [r]_Rota                  ", 'r'},
+    switchEntry('r'),
     {"     [+]_+Nivel de Detalle     ", '+'},
     {"     [-]_-Nivel de Detalle     ", '-'},
-    {"     [l]_Lineas                ", 'l'},
-    {"     [f]_Caras Rellenas        ", 'f'},
-    {"     [s]_Suave/Facetado        ", 's'},
-    {"     [a]_Antialiasing          ", 'a'},
-    {"     [t]_Transparencia         ", 't'},
+    switchEntry('l'),
+    switchEntry('f'),
+    switchEntry('s'),
+    switchEntry('m'),
+    switchEntry('a'),
+    switchEntry('t'),
     {"    [Up]_Sube Camara           ", specialKeyEntry(GLUT_KEY_UP)},
     {"  [Down]_Baja Camara           ", specialKeyEntry(GLUT_KEY_DOWN)},
     {"  [Left]_Gira objeto           ", specialKeyEntry(GLUT_KEY_LEFT)},
     {" [Right]_Gira objeto           ", specialKeyEntry(GLUT_KEY_RIGHT)},
     {"  [PgUp]_Aumenta Framerate     ", specialKeyEntry(GLUT_KEY_PAGE_UP)},
     {"  [Pgdn]_Disminuye Framerate   ", specialKeyEntry(GLUT_KEY_PAGE_DOWN)},
-    {"     [j]_Luz fija ON/OFF       ", 'j'},
-    {"     [i]_Info ON/OFF           ", 'i'},
-    {"     [k]_Scissor ON/OFF        ", 'k'},
+    switchEntry('j'),
+    switchEntry('i'),
+    switchEntry('k'),
     {"   [Esc]_Exit                  ", MENU_EXIT},
 };
 
-constexpr int COMMON_MENU_SIZE = sizeof COMMON_MENU / sizeof COMMON_MENU[0];
-
-void addEntry(const MenuEntry& entry) {
-    glutAddMenuEntry(entry.label, entry.value);
+// The entry's label in this edition, or nullptr where the edition leaves the entry out.
+const char* labelOf(const MenuEntry& entry) {
+    if (entry.label != nullptr) {
+        return entry.label;
+    }
+    const Switch* s = findSwitch(static_cast<unsigned char>(entry.value));
+    return s != nullptr ? s->menuLabel : nullptr;
 }
 
 bool isMenuValue(int value) {
-    for (const MenuEntry& entry : COMMON_MENU) {
-        if (entry.value == value) {
-            return true;
-        }
-    }
-    return EDITION.extraMenuEntry != nullptr && value == EDITION.extraMenuEntry->value;
+    return std::any_of(std::begin(MENU), std::end(MENU), [&](const MenuEntry& entry) {
+        return entry.value == value && labelOf(entry) != nullptr;
+    });
 }
 
 } // namespace
 
 void buildMenu() {
     glutCreateMenu(onMenu);
-    for (int i = 0; i < COMMON_MENU_SIZE; ++i) {
-        if (EDITION.extraMenuEntry != nullptr && i == EDITION.extraMenuPosition) {
-            addEntry(*EDITION.extraMenuEntry);
+    for (const MenuEntry& entry : MENU) {
+        if (const char* label = labelOf(entry)) {
+            glutAddMenuEntry(label, entry.value);
         }
-        addEntry(COMMON_MENU[i]);
     }
     glutAttachMenu(GLUT_RIGHT_BUTTON);
     glutMenuStatusFunc(onMenuStatus);

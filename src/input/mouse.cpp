@@ -1,9 +1,9 @@
 #include "input/mouse.h"
 
 #include "core/camera.h"
-#include "core/frame_loop.h"
 #include "core/input_state.h"
 #include "core/viewer_state.h"
+#include "frame/pacing.h"
 #include "input/camera_circle.h"
 #include "input/wheel.h"
 #include "input/zoom.h"
@@ -21,14 +21,15 @@ DragMode dragModeOf(short modifiers) {
     return modifiers == GLUT_ACTIVE_SHIFT ? DragMode::Zoom : DragMode::Orbit;
 }
 
-// The mode whose snapshot the drag fields hold.
-DragMode snapshotMode = DragMode::Orbit;
+DragMode snapshotMode() {
+    return viewer.dragSnapshotIsZoom ? DragMode::Zoom : DragMode::Orbit;
+}
 
 // Every motion works from this snapshot and the total pointer offset, so nothing accumulates.
 void takeSnapshot(DragMode mode, int x, int y) {
     viewer.dragStartX = x;
     viewer.dragStartY = y;
-    snapshotMode = mode;
+    viewer.dragSnapshotIsZoom = mode == DragMode::Zoom;
     if (mode == DragMode::Zoom) {
         viewer.dragStartZoom = viewer.zoom;
     } else {
@@ -79,10 +80,6 @@ void endDrag() {
     setIdleCallbackWhileSomethingMoves();
 }
 
-void resetDragMode() {
-    snapshotMode = DragMode::Orbit;
-}
-
 void onMouse(int button, int state, int x, int y) {
     noteInput();
     if (isWheelButton(button)) {
@@ -111,7 +108,7 @@ void onMotion(int x, int y) {
     // Escape or F4 during a drag reads the modifiers again and may change the mode; the other
     // mode's snapshot is then stale or still zero, so start it afresh here.
     const DragMode mode = dragModeOf(viewer.modifiers);
-    if (mode != snapshotMode) {
+    if (mode != snapshotMode()) {
         takeSnapshot(mode, x, y);
     }
     if (mode == DragMode::Zoom) {

@@ -6,7 +6,3 @@ void onMotion(int x, int y);
 
 // Ends the drag under way as its release does; nothing when there is none.
 void endDrag();
-
-// Forgets which kind of drag the snapshot was taken for, as in a fresh process. For tests that
-// run many cases in one process.
-void resetDragMode();

@@ -5,8 +5,8 @@
 #include "core/input_state.h"
 #include "core/state_words.h"
 #include "core/viewer_state.h"
+#include "frame/frame.h"
 #include "input/camera_circle.h"
-#include "overlays/overlays.h"
 
 #include <GL/freeglut.h>
 #include <algorithm>
@@ -16,7 +16,6 @@
 namespace {
 
 constexpr double PITCH_STEP_DEG = 2.0;
-constexpr float SPIN_STEP_DEG = 1.0f;
 
 void pitchCamera(double stepDeg) {
     placeCamera(cameraRadius(), cameraPitch() + stepDeg / DEG_PER_RAD);
@@ -40,15 +39,7 @@ void returnToStartView() {
 
 // Takes effect through the pacing of onIdle, so only while the idle callback runs.
 void stepFrameRate(int step) {
-    int index = viewer.frameRateIndex + step;
-    if (index < 0) {
-        index = 0;
-    }
-    if (index > FRAME_RATE_COUNT - 1) {
-        index = FRAME_RATE_COUNT - 1;
-    }
-    viewer.frameRateIndex = index;
-    viewer.frameIntervalMs = FRAME_INTERVALS_MS[index];
+    viewer.frameRateIndex = std::clamp(viewer.frameRateIndex + step, 0, FRAME_RATE_COUNT - 1);
     printLine(frameRateText());
 }
 
@@ -99,5 +90,5 @@ void onSpecialKey(int key, int, int) {
     default:
         break;
     }
-    redrawOverlaysIfStale();
+    redrawIfShownStateChanged();
 }

@@ -2,12 +2,15 @@
 
 #include "calls/recorded_gl.h"
 #include "core/console.h"
+#include "core/edition.h"
 #include "core/viewer_state.h"
-#include "editions/edition.h"
+#include "objects/objects.h"
 
 const GLfloat LINE_COLOR[4] = {0.2f, 0.3f, 0.4f, 1.0f};
 const GLfloat CONTROL_POLYGON_COLOR[4] = {0.5f, 0.5f, 0.1f, 1.0f};
 const GLfloat CONTROL_POINT_COLOR[4] = {0.3f, 0.3f, 0.1f, 1.0f};
+
+ObjectState objectState;
 
 namespace recorded {
 
@@ -48,6 +51,10 @@ void drawCurrentObject() {
     restoreStartupColorAndNormal();
     retrackCurrentColor();
     EDITION.catalogue[viewer.currentObject].draw();
+}
+
+Passes passesOfTheSwitches() {
+    return {.faces = viewer.filledFaces, .lines = viewer.showLines};
 }
 
 void setColorModeColor(const GLfloat color[4]) {

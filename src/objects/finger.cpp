@@ -1,15 +1,12 @@
 // The animated finger: two fingers of three phalanges each, GLU spheres for the joints and
 // cylinders between them, curling and stretching, the second a quarter cycle behind the first.
 #include "calls/recorded_gl.h"
+#include "core/edition.h"
 #include "core/viewer_state.h"
-#include "editions/edition.h"
 #include "objects/catalogue.h"
 #include "objects/objects.h"
 
 #include <cmath>
-
-const double PI = 4.0 * std::atan(1.0);
-double fingerPhase = 0.0;
 
 // In joint radii, base to tip.
 const double PHALANX_LENGTHS[JOINT_COUNT] = {3.0, 2.0, 1.5};
@@ -31,7 +28,7 @@ const JointSwing FIRST_FINGER_SWINGS[JOINT_COUNT] = {{30.0, -45.0}, {5.0, 15.0},
 const JointSwing SECOND_FINGER_SWINGS[JOINT_COUNT] = {{30.5, -45.0}, {5.0, 15.0}, {22.5, 22.5}};
 
 double phaseStep() {
-    return PHASE_STEP_DEG / (180.0 / PI);
+    return PHASE_STEP_DEG / DEG_PER_RAD;
 }
 
 void jointAngles(const JointSwing swings[JOINT_COUNT], double sine, double angles[JOINT_COUNT]) {
@@ -75,11 +72,7 @@ void linePass(GLUquadric* quadric, const FingerPose& pose) {
 } // namespace
 
 FingerPose fingerPoseToDraw() {
-    return fingerPose(fingerPhase);
-}
-
-void resetFingerPhase() {
-    fingerPhase = 0.0;
+    return fingerPose(objectState.fingerPhase);
 }
 
 FingerPose fingerPose(double phase) {
@@ -115,7 +108,7 @@ void drawFinger() {
     glScalef(FINGER_OBJECT_SCALE, FINGER_OBJECT_SCALE, FINGER_OBJECT_SCALE);
     glRotated(FINGER_TURN_DEG, 0.0, 1.0, 0.0);
     const FingerPose pose = fingerPoseToDraw();
-    fingerPhase += phaseStep();
+    objectState.fingerPhase += phaseStep();
     if (quadric != nullptr) {
         if (viewer.filledFaces) {
             fillPass(quadric, pose);

@@ -2,14 +2,12 @@
 // reference frame that never moves: three axes and a small cube seen from one fixed viewpoint.
 // With lines on and faces off it removes hidden lines by drawing itself twice.
 #include "calls/recorded_gl.h"
+#include "core/edition.h"
 #include "core/viewer_state.h"
-#include "editions/edition.h"
 #include "objects/catalogue.h"
 #include "objects/objects.h"
 
 const GLfloat PLANE_COLOR[4] = {0.75f, 0.75f, 0.6f, 0.5f};
-
-bool hiddenLinePass = false;
 
 namespace recorded {
 
@@ -60,9 +58,32 @@ void drawNormalMarker() {
     glEnd();
 }
 
+// A first pass draws faces and lines into the depth buffer only; the second draws the lines, and
+// those behind a face fail the depth test. Lines on a face pass, as filled polygons are
+// depth-offset and the depth test passes on equal depth.
+void drawWithHiddenLinesRemoved() {
+    glPushAttrib(GL_ALL_ATTRIB_BITS);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_TRUE);
+    drawMovingPlane({.faces = true, .lines = true});
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glPopAttrib();
+    drawMovingPlane({.faces = false, .lines = true});
+}
+
+} // namespace
+
+void drawMovingPlane() {
+    const Passes passes = passesOfTheSwitches();
+    if (passes.lines && !passes.faces) {
+        drawWithHiddenLinesRemoved();
+    } else {
+        drawMovingPlane(passes);
+    }
+}
+
 // The axes are unlit and shaded as gradients; in editions with a lit cube the reference cube
 // takes the materials (or the tracked colours) like the plane.
-void drawPlaneAgainstReference() {
+void drawMovingPlane(Passes passes) {
     glPushAttrib(GL_ALL_ATTRIB_BITS);
     glDisable(GL_LIGHTING);
     glPushMatrix();
@@ -73,45 +94,14 @@ void drawPlaneAgainstReference() {
     if (EDITION.litCube) {
         glEnable(GL_LIGHTING);
     }
-    drawCube();
+    drawCube(passes);
     glPopMatrix();
     glDisable(GL_LIGHTING);
     drawNormalMarker();
     glEnable(GL_LIGHTING);
     setColorModeColor(PLANE_COLOR);
-    drawRectangle(-PLANE_HALF_SIDE, -PLANE_HALF_SIDE, PLANE_HALF_SIDE, PLANE_HALF_SIDE);
+    drawRectangle(-PLANE_HALF_SIDE, -PLANE_HALF_SIDE, PLANE_HALF_SIDE, PLANE_HALF_SIDE, passes);
     glPopAttrib();
-}
-
-// A first pass fills the faces into the depth buffer only; the second draws the lines, and those
-// behind a face fail the depth test. Lines on a face pass, as filled polygons are depth-offset
-// and the depth test passes on equal depth. hiddenLinePass sends the nested calls to the normal
-// drawing, as the flags alone would ask for this one again.
-void drawWithHiddenLinesRemoved() {
-    glPushAttrib(GL_ALL_ATTRIB_BITS);
-    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_TRUE);
-    viewer.filledFaces = true;
-    hiddenLinePass = true;
-    drawMovingPlane();
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    viewer.filledFaces = false;
-    glPopAttrib();
-    drawMovingPlane();
-    hiddenLinePass = false;
-}
-
-} // namespace
-
-void resetHiddenLinePass() {
-    hiddenLinePass = false;
-}
-
-void drawMovingPlane() {
-    if (viewer.showLines && !viewer.filledFaces && !hiddenLinePass) {
-        drawWithHiddenLinesRemoved();
-    } else {
-        drawPlaneAgainstReference();
-    }
 }
 
 } // namespace recorded

@@ -7,9 +7,6 @@
 
 const GLfloat SURFACE_COLOR[4] = {0.6f, 0.3f, 0.4f, 0.5f};
 
-GLfloat nurbsControlPoints[NURBS_NET_SIZE][NURBS_NET_SIZE][3] = {};
-bool nurbsNeedsInit = true;
-
 namespace recorded {
 
 namespace {
@@ -30,7 +27,7 @@ bool isInnerIndex(int index) {
 void fillControlNet() {
     for (int i = 0; i < NURBS_NET_SIZE; ++i) {
         for (int j = 0; j < NURBS_NET_SIZE; ++j) {
-            GLfloat* point = nurbsControlPoints[i][j];
+            GLfloat* point = objectState.nurbsControlPoints[i][j];
             point[0] = (i - NET_CENTRE) * NET_SPACING;
             point[1] = (j - NET_CENTRE) * NET_SPACING;
             point[2] = isInnerIndex(i) && isInnerIndex(j) ? INNER_HEIGHT : BORDER_HEIGHT;
@@ -51,7 +48,8 @@ void tessellateSurface(GLUnurbs* renderer) {
     GLfloat* knots = const_cast<GLfloat*>(NURBS_KNOTS);
     gluBeginSurface(renderer);
     gluNurbsSurface(renderer, KNOT_COUNT, knots, KNOT_COUNT, knots, NURBS_S_STRIDE, NURBS_T_STRIDE,
-                    &nurbsControlPoints[0][0][0], SURFACE_ORDER, SURFACE_ORDER, GL_MAP2_VERTEX_3);
+                    &objectState.nurbsControlPoints[0][0][0], SURFACE_ORDER, SURFACE_ORDER,
+                    GL_MAP2_VERTEX_3);
     gluEndSurface(renderer);
 }
 
@@ -91,20 +89,11 @@ void drawWithRenderer() {
 
 } // namespace
 
-void resetNurbsControlNet() {
-    nurbsNeedsInit = true;
-    for (auto& row : nurbsControlPoints) {
-        for (GLfloat* point : row) {
-            point[0] = point[1] = point[2] = 0.0f;
-        }
-    }
-}
-
 void drawNurbsSurface() {
     glPushAttrib(GL_ALL_ATTRIB_BITS);
     glPushMatrix();
-    if (nurbsNeedsInit) {
-        nurbsNeedsInit = false;
+    if (objectState.nurbsNeedsInit) {
+        objectState.nurbsNeedsInit = false;
         fillControlNet();
     }
     glScalef(SURFACE_SCALE, SURFACE_SCALE, SURFACE_SCALE);

@@ -6,14 +6,14 @@
 
 #include <GL/glu.h>
 
-// The state the objects keep between draws: the NURBS net, filled on the first draw only (row i,
-// column j); the finger's phase in radians, which every draw advances by ten degrees; and whether
-// the moving plane is drawing itself twice to remove hidden lines.
-extern GLfloat nurbsControlPoints[NURBS_NET_SIZE][NURBS_NET_SIZE][3];
-extern bool nurbsNeedsInit;
-extern const double PI;
-extern double fingerPhase;
-extern bool hiddenLinePass;
+// The state the objects keep between draws, in one record.
+struct ObjectState {
+    // The NURBS net, filled on the first draw only (row i, column j).
+    GLfloat nurbsControlPoints[NURBS_NET_SIZE][NURBS_NET_SIZE][3] = {};
+    bool nurbsNeedsInit = true;
+    double fingerPhase = 0.0; // radians; every draw advances it by ten degrees
+};
+extern ObjectState objectState;
 
 // The GLU quadric solids, upright and centred on the origin (the disk faces +z).
 enum QuadricKind { QUADRIC_CONE = 0, QUADRIC_SPHERE = 1, QUADRIC_CYLINDER = 2, QUADRIC_DISK = 3 };
@@ -23,14 +23,27 @@ struct FingerPose {
     double second[3];
 };
 
+// Which passes of the drawing convention a routine draws: the switches say it for every object,
+// and the moving plane draws its hidden-line removal in passes of its own.
+struct Passes {
+    bool faces;
+    bool lines;
+};
+
 namespace recorded {
+
+// The passes the switches ask for: faces while filledFaces, lines while showLines.
+Passes passesOfTheSwitches();
 
 void drawTeapot();
 void drawBezierSurface();
 void drawNurbsSurface();
 void drawBezierCurve();
-// The plane that turns with the camera against a fixed reference frame.
+// The plane that turns with the camera against a fixed reference frame, with its hidden lines
+// removed when only lines are on.
 void drawMovingPlane();
+// The same in the given passes, every line drawn, hidden or not.
+void drawMovingPlane(Passes passes);
 
 void drawQuadric(QuadricKind kind);
 void drawSphere();
@@ -40,9 +53,11 @@ void drawCylinder();
 
 // The rectangle with corners (x0, y0) and (x1, y1) in the z = 0 plane; its fill pass sets no
 // colour and leaves lighting as the caller has it.
-void drawRectangle(GLdouble x0, GLdouble y0, GLdouble x1, GLdouble y1);
+void drawRectangle(GLdouble x0, GLdouble y0, GLdouble x1, GLdouble y1,
+                   Passes passes = passesOfTheSwitches());
 void drawUnitRectangle();
 void drawCube();
+void drawCube(Passes passes);
 
 void drawColorCube();
 
@@ -52,12 +67,6 @@ FingerPose fingerPose(double phase);
 FingerPose fingerPoseToDraw();
 void drawFinger();
 void drawPhalanges(GLUquadric* quadric, const double jointAngles[3]);
-
-// The state the objects keep between draws, put back as the program starts it, so that a test
-// process can run one case after another; the viewer itself never calls them.
-void resetFingerPhase();
-void resetNurbsControlNet();
-void resetHiddenLinePass();
 
 } // namespace recorded
 using namespace recorded;

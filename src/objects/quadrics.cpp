@@ -1,7 +1,7 @@
 // The GLU quadric solids: sphere, disk, cone and cylinder, tessellated by the level of detail.
 #include "calls/recorded_gl.h"
+#include "core/edition.h"
 #include "core/viewer_state.h"
-#include "editions/edition.h"
 #include "objects/catalogue.h"
 #include "objects/objects.h"
 

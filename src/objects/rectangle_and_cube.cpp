@@ -1,7 +1,7 @@
 // The rectangle in the z = 0 plane, and the unit cube assembled from six coloured rectangles.
 #include "calls/recorded_gl.h"
+#include "core/edition.h"
 #include "core/viewer_state.h"
-#include "editions/edition.h"
 #include "objects/catalogue.h"
 #include "objects/objects.h"
 
@@ -39,15 +39,15 @@ void moveToFace(const CubeFace& face) {
 
 // No normal is given: the square is lit with the current normal, GL's default (0, 0, 1).
 // Corners reversed in one axis mirror the square, so its front side then faces -z.
-void drawRectangle(GLdouble x0, GLdouble y0, GLdouble x1, GLdouble y1) {
+void drawRectangle(GLdouble x0, GLdouble y0, GLdouble x1, GLdouble y1, Passes passes) {
     glPushAttrib(GL_ALL_ATTRIB_BITS);
     glPushMatrix();
     glTranslated(x0, y0, 0.0);
     glScaled(x1 - x0, y1 - y0, 1.0);
-    if (viewer.filledFaces) {
+    if (passes.faces) {
         unitSquare(GL_QUADS);
     }
-    if (viewer.showLines) {
+    if (passes.lines) {
         glDisable(GL_LIGHTING);
         glColor4fv(LINE_COLOR);
         unitSquare(GL_LINE_LOOP);
@@ -60,9 +60,13 @@ void drawUnitRectangle() {
     drawRectangle(-HALF_SIDE, -HALF_SIDE, HALF_SIDE, HALF_SIDE);
 }
 
+void drawCube() {
+    drawCube(passesOfTheSwitches());
+}
+
 // Every face comes out counter-clockwise seen from outside, so culling removes its inner side.
 // Unlit, each face shows its own colour; a lit cube takes the materials instead.
-void drawCube() {
+void drawCube(Passes passes) {
     glPushAttrib(GL_ALL_ATTRIB_BITS);
     glPushMatrix();
     glEnable(GL_CULL_FACE);
@@ -72,7 +76,7 @@ void drawCube() {
     for (const CubeFace& face : CUBE_FACES) {
         moveToFace(face);
         glColor3fv(face.color);
-        drawUnitRectangle();
+        drawRectangle(-HALF_SIDE, -HALF_SIDE, HALF_SIDE, HALF_SIDE, passes);
     }
     glPopAttrib();
     glPopMatrix();

@@ -33,13 +33,13 @@ std::vector<Rows> without(const std::vector<Rows>& rows, Rows taken, float least
 
 // The window's rows free for the panel's lines, from the top down: clear of the state overlay's
 // panels that reach into its columns, and of the object, unless that leaves no room at all.
-std::vector<Rows> roomBeside(const std::vector<OverlayBox>& overlayPanels, int left,
-                             int windowHeight, TextSize size) {
-    const float least = linesHeight(1, size);
+std::vector<Rows> roomBeside(const std::vector<Panel>& statePanels, int left, int windowHeight,
+                             TextSize size) {
+    const float least = blockHeight(1, size);
     std::vector<Rows> room{{0.0f, float(windowHeight)}};
-    for (const OverlayBox& panel : overlayPanels) {
-        if (panel.right > left) {
-            room = without(room, {float(panel.bottom), float(panel.top)}, least);
+    for (const Panel& panel : statePanels) {
+        if (panel.box.right > left) {
+            room = without(room, {float(panel.box.bottom), float(panel.box.top)}, least);
         }
     }
     const float middle = float(windowHeight) / 2.0f;
@@ -52,7 +52,7 @@ size_t linesThatFit(const std::vector<Rows>& room, TextSize size) {
     size_t lines = 0;
     for (const Rows& rows : room) {
         size_t here = 0;
-        while (linesHeight(here + 1, size) <= rows.top - rows.bottom) {
+        while (blockHeight(here + 1, size) <= rows.top - rows.bottom) {
             ++here;
         }
         lines += here;
@@ -160,11 +160,11 @@ struct Placement {
 // Every line in the column the widest of them needs, where they all fit; otherwise the lines
 // kept, in the column they need, which is never wider.
 Placement placeColumn(const std::vector<CallsPanelLine>& lines, int windowWidth, int windowHeight,
-                      const std::vector<OverlayBox>& overlayPanels, TextSize size) {
+                      const std::vector<Panel>& statePanels, TextSize size) {
     const auto roomFor = [&](const std::vector<CallsPanelLine>& candidates) {
         const float width = 2.0f * panelPadding(size) + widestOf(candidates, size);
         const int left = std::max(0, int(std::floor(float(windowWidth) - width)));
-        return roomBeside(overlayPanels, left, windowHeight, size);
+        return roomBeside(statePanels, left, windowHeight, size);
     };
     std::vector<Rows> room = roomFor(lines);
     if (linesThatFit(room, size) >= lines.size()) {
@@ -183,28 +183,29 @@ std::string callsCutLine(size_t cut) {
            " cut: Ctrl+E writes them all */";
 }
 
-OverlayLayout layOutCallsPanel(const std::vector<CallsPanelLine>& lines, int windowWidth,
-                               int windowHeight, const std::vector<OverlayBox>& overlayPanels) {
+std::vector<Panel> layOutCallsPanel(const std::vector<CallsPanelLine>& lines, int windowWidth,
+                                    int windowHeight, const std::vector<Panel>& statePanels) {
     const TextSize size = textSizeForWindowHeight(windowHeight);
     const std::vector<CallsPanelLine> wrappedLines =
         wrapped(lines, MAX_WIDTH_SHARE * float(windowWidth) - 2.0f * panelPadding(size), size);
     const Placement placement =
-        placeColumn(wrappedLines, windowWidth, windowHeight, overlayPanels, size);
+        placeColumn(wrappedLines, windowWidth, windowHeight, statePanels, size);
     const std::vector<CallsPanelLine>& shown = placement.shown;
     const float shownWidth = 2.0f * panelPadding(size) + widestOf(shown, size);
     const float left = std::max(0.0f, std::floor(float(windowWidth) - shownWidth));
-    OverlayLayout layout{size, {}, {}, false, {}};
+    std::vector<Panel> panels;
     size_t next = 0;
     for (const Rows& rows : placement.room) {
         std::vector<std::string> texts;
         while (next < shown.size() &&
-               linesHeight(texts.size() + 1, size) <= rows.top - rows.bottom) {
+               blockHeight(texts.size() + 1, size) <= rows.top - rows.bottom) {
             texts.push_back(shown[next++].text);
         }
-        placeLines(layout, texts, left, rows.top);
+        placeRows(panels, oneLinePerRow(texts), size, left, rows.top);
     }
-    for (size_t i = 0; i < layout.lines.size(); ++i) {
-        layout.lines[i].highlighted = shown[i].changed;
+    // One line to a panel, in the order shown.
+    for (size_t i = 0; i < panels.size(); ++i) {
+        panels[i].lines.front().highlighted = shown[i].changed;
     }
-    return keptInside(layout, windowWidth, windowHeight);
+    return keptInside(panels, windowWidth, windowHeight);
 }

@@ -2,8 +2,8 @@
 // the window's right edge and clear of the state overlay.
 #pragma once
 
-#include "overlays/calls_lines.h"
-#include "overlays/overlay_layout.h"
+#include "overlays/calls_panel_lines.h"
+#include "overlays/panel_layout.h"
 
 #include <string>
 #include <vector>
@@ -12,8 +12,8 @@
 // overlay's panels (none when it is off). Where they do not all fit, the panel keeps the lines the
 // latest input changed and the object's own, drops the rest and says, in its first line, how many
 // it dropped and where they all are.
-OverlayLayout layOutCallsPanel(const std::vector<CallsPanelLine>& lines, int windowWidth,
-                               int windowHeight, const std::vector<OverlayBox>& overlayPanels);
+std::vector<Panel> layOutCallsPanel(const std::vector<CallsPanelLine>& lines, int windowWidth,
+                                    int windowHeight, const std::vector<Panel>& statePanels);
 
 // "/* 31 lines cut: Ctrl+E writes them all */"
 std::string callsCutLine(size_t cut);

@@ -1,44 +1,40 @@
 #include "overlays/overlays.h"
 
 #include "core/viewer_state.h"
-#include "overlays/calls_lines.h"
 #include "overlays/calls_panel.h"
-#include "overlays/overlay.h"
-#include "overlays/overlay_text.h"
+#include "overlays/calls_panel_lines.h"
 #include "overlays/panel_texture.h"
 #include "overlays/panels.h"
-
-#include <GL/freeglut.h>
+#include "overlays/state_overlay.h"
+#include "overlays/state_overlay_text.h"
 
 namespace {
 
 // The words of the state overlay in the frame drawn last; nothing when it was off.
-OverlayText shownText;
+StateOverlayText shownText;
 
-std::vector<Panel> panelsToShow() {
-    std::vector<Panel> panels;
-    std::vector<OverlayBox> stateBoxes;
+} // namespace
+
+OverlayPanels overlayPanels() {
+    OverlayPanels panels;
     if (viewer.showOverlay) {
-        const OverlayLayout state = overlayLayout();
-        stateBoxes = state.panels;
-        panels = panelsOf(state);
+        panels.state = stateOverlayPanels();
     }
     if (viewer.showCalls) {
-        const OverlayLayout calls = layOutCallsPanel(callsPanelLines(), viewer.windowWidth,
-                                                     viewer.windowHeight, stateBoxes);
-        const std::vector<Panel> own = panelsOf(calls);
-        panels.insert(panels.end(), own.begin(), own.end());
+        panels.calls = layOutCallsPanel(callsPanelLines(), viewer.windowWidth, viewer.windowHeight,
+                                        panels.state);
     } else {
         forgetCallsPanelLines();
     }
     return panels;
 }
 
-} // namespace
-
 void drawOverlays() {
-    shownText = viewer.showOverlay ? overlayText() : OverlayText{};
-    const PanelsToShow panels = sortPanels(panelsToShow());
+    shownText = viewer.showOverlay ? stateOverlayText() : StateOverlayText{};
+    OverlayPanels laidOut = overlayPanels();
+    std::vector<Panel>& all = laidOut.state;
+    all.insert(all.end(), laidOut.calls.begin(), laidOut.calls.end());
+    const PanelsToShow panels = sortPanels(all);
     if (panels.empty()) {
         return;
     }
@@ -47,16 +43,13 @@ void drawOverlays() {
     endPanels();
 }
 
-void settleOverlays() {
-    settlePanelTexture();
+bool overlayWordsChanged() {
+    return viewer.showOverlay && stateOverlayText() != shownText;
 }
 
-void discardSettledOverlays() {
+void resetOverlays() {
+    shownText = StateOverlayText{};
+    forgetStateOverlayLayout();
+    forgetCallsPanelLines();
     releasePanelTexture();
-}
-
-void redrawOverlaysIfStale() {
-    if (viewer.showOverlay && viewer.windowActive && overlayText() != shownText) {
-        glutPostRedisplay();
-    }
 }

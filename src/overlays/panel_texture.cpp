@@ -7,14 +7,18 @@
 
 namespace {
 
-GLuint texture = 0;
-// The texture's size, in powers of two as GL 1.1 asks; its texels lie on the window's pixels.
-int textureWidth = 0;
-int textureHeight = 0;
-// The panels whose pixels the texture holds, each where it lies in the window.
-std::vector<Panel> held;
-// The panels of the last frame and of the frame before, and those the last frame drew afresh.
-std::vector<Panel> shown, shownBefore, drawnAfresh;
+struct PanelTexture {
+    GLuint texture = 0;
+    // The texture's size, in powers of two as GL 1.1 asks; its texels lie on the window's pixels.
+    int width = 0;
+    int height = 0;
+    // The panels whose pixels the texture holds, each where it lies in the window.
+    std::vector<Panel> held;
+    // The panels of the last frame and of the frame before, and those the last frame drew afresh.
+    std::vector<Panel> shown, shownBefore, drawnAfresh;
+};
+
+PanelTexture kept;
 
 bool contains(const std::vector<Panel>& panels, const Panel& panel) {
     return std::find(panels.begin(), panels.end(), panel) != panels.end();
@@ -29,10 +33,10 @@ int powerOfTwoAtLeast(int n) {
 }
 
 void releaseTexture() {
-    glDeleteTextures(1, &texture);
-    texture = 0;
-    textureWidth = textureHeight = 0;
-    held.clear();
+    glDeleteTextures(1, &kept.texture);
+    kept.texture = 0;
+    kept.width = kept.height = 0;
+    kept.held.clear();
 }
 
 struct Extent {
@@ -49,20 +53,20 @@ Extent extentOf(const std::vector<Panel>& panels) {
 }
 
 bool textureCovers(Extent extent) {
-    return texture != 0 && extent.right <= textureWidth && extent.top <= textureHeight;
+    return kept.texture != 0 && extent.right <= kept.width && extent.top <= kept.height;
 }
 
 void makeTexture(Extent extent) {
     releaseTexture();
-    textureWidth = powerOfTwoAtLeast(extent.right);
-    textureHeight = powerOfTwoAtLeast(extent.top);
+    kept.width = powerOfTwoAtLeast(extent.right);
+    kept.height = powerOfTwoAtLeast(extent.top);
     glPushAttrib(GL_TEXTURE_BIT);
-    glGenTextures(1, &texture);
-    glBindTexture(GL_TEXTURE_2D, texture);
+    glGenTextures(1, &kept.texture);
+    glBindTexture(GL_TEXTURE_2D, kept.texture);
     // Texel for pixel: nothing is filtered, and there are no smaller levels.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_LUMINANCE8_ALPHA8, textureWidth, textureHeight, 0,
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_LUMINANCE8_ALPHA8, kept.width, kept.height, 0,
                  GL_LUMINANCE_ALPHA, GL_UNSIGNED_BYTE, nullptr);
     glPopAttrib();
 }
@@ -74,7 +78,7 @@ void copyIntoTexture(const std::vector<Panel>& panels) {
     beginPanels();
     glDisable(GL_SCISSOR_TEST);
     drawPanels(panels, PanelWriting::AsCoverage);
-    glBindTexture(GL_TEXTURE_2D, texture);
+    glBindTexture(GL_TEXTURE_2D, kept.texture);
     // Rows of one and two bytes a pixel, packed tight.
     glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
@@ -90,7 +94,7 @@ void copyIntoTexture(const std::vector<Panel>& panels) {
     }
     glPopClientAttrib();
     endPanels();
-    held.insert(held.end(), panels.begin(), panels.end());
+    kept.held.insert(kept.held.end(), panels.begin(), panels.end());
 }
 
 // The panels blended over the frame from the texture, which holds them as they are shown.
@@ -99,10 +103,10 @@ void drawFromTexture(const std::vector<Panel>& panels) {
         return;
     }
     glEnable(GL_TEXTURE_2D);
-    glBindTexture(GL_TEXTURE_2D, texture);
+    glBindTexture(GL_TEXTURE_2D, kept.texture);
     glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
     const auto corner = [](int x, int y) {
-        glTexCoord2f(float(x) / float(textureWidth), float(y) / float(textureHeight));
+        glTexCoord2f(float(x) / float(kept.width), float(y) / float(kept.height));
         glVertex2i(x, y);
     };
     glBegin(GL_QUADS);
@@ -122,49 +126,49 @@ void drawFromTexture(const std::vector<Panel>& panels) {
 PanelsToShow sortPanels(const std::vector<Panel>& panels) {
     // The panels of one frame never overlap, but one shown no more may lie under one that is:
     // only the panels shown stay held.
-    std::erase_if(held, [&](const Panel& panel) { return !contains(panels, panel); });
+    std::erase_if(kept.held, [&](const Panel& panel) { return !contains(panels, panel); });
     PanelsToShow sorted;
-    drawnAfresh.clear();
+    kept.drawnAfresh.clear();
     for (const Panel& panel : panels) {
-        const bool fromTexture = contains(held, panel);
+        const bool fromTexture = contains(kept.held, panel);
         sorted.push_back({panel, fromTexture});
         if (!fromTexture) {
-            drawnAfresh.push_back(panel);
+            kept.drawnAfresh.push_back(panel);
         }
     }
-    shownBefore = std::move(shown);
-    shown = panels;
+    kept.shownBefore = std::move(kept.shown);
+    kept.shown = panels;
     return sorted;
 }
 
 void settlePanelTexture() {
-    if (shown.empty()) {
-        if (texture != 0) {
+    if (kept.shown.empty()) {
+        if (kept.texture != 0) {
             releaseTexture();
         }
         return;
     }
     std::vector<Panel> settled;
-    std::copy_if(
-        drawnAfresh.begin(), drawnAfresh.end(), std::back_inserter(settled),
-        [](const Panel& panel) { return contains(shownBefore, panel) && !highlighted(panel); });
+    std::copy_if(kept.drawnAfresh.begin(), kept.drawnAfresh.end(), std::back_inserter(settled),
+                 [](const Panel& panel) {
+                     return contains(kept.shownBefore, panel) && !highlighted(panel);
+                 });
     if (settled.empty()) {
         return;
     }
-    const Extent extent = extentOf(shown);
+    const Extent extent = extentOf(kept.shown);
     if (!textureCovers(extent)) {
-        settled.insert(settled.end(), held.begin(), held.end());
+        settled.insert(settled.end(), kept.held.begin(), kept.held.end());
         makeTexture(extent);
     }
     copyIntoTexture(settled);
 }
 
 void releasePanelTexture() {
-    if (texture != 0) {
+    if (kept.texture != 0) {
         releaseTexture();
     }
-    shown.clear();
-    drawnAfresh.clear();
+    kept = PanelTexture{};
 }
 
 void drawPanelsShown(const PanelsToShow& panels) {
@@ -182,7 +186,7 @@ void drawPanelsShown(const PanelsToShow& panels) {
         }
         first = next;
     }
-    if (!drawnAfresh.empty()) {
-        drawPanelTexts(drawnAfresh, PanelWriting::Blended);
+    if (!kept.drawnAfresh.empty()) {
+        drawPanelTexts(kept.drawnAfresh, PanelWriting::Blended);
     }
 }

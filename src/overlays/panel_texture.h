@@ -10,7 +10,7 @@
 // object, stays out of it.
 #pragma once
 
-#include "overlays/overlay_layout.h"
+#include "overlays/panel_layout.h"
 
 #include <vector>
 
@@ -30,7 +30,8 @@ PanelsToShow sortPanels(const std::vector<Panel>& panels);
 // the next frame draws over them. Without panels, the texture goes.
 void settlePanelTexture();
 
-// Lets the texture go, and with it every panel it holds: they are drawn afresh and put in again.
+// Lets the texture go, and with it every panel it holds and the frames it knows: the panels are
+// drawn afresh and put in again.
 void releasePanelTexture();
 
 // Lays the panels over the frame in the back buffer, in their order, those the texture holds from

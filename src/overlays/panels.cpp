@@ -13,7 +13,11 @@ namespace {
 constexpr GLubyte PANEL_COLOR[4] = {255, 255, 255, 179};
 // A highlighter's yellow behind what the latest input changed.
 constexpr GLubyte HIGHLIGHT_COLOR[4] = {255, 230, 64, 204};
-constexpr GLubyte TEXT_COLOR[4] = {26, 26, 26, 255};
+} // namespace
+
+const GLubyte TEXT_COLOR[4] = {26, 26, 26, 255};
+
+namespace {
 constexpr GLubyte NO_COVERAGE[4] = {0, 0, 0, 255};
 constexpr GLubyte FULL_COVERAGE[4] = {255, 255, 255, 255};
 

@@ -2,10 +2,13 @@
 // over everything, in window pixels.
 #pragma once
 
-#include "overlays/overlay_layout.h"
+#include "overlays/panel_layout.h"
 
 #include <GL/gl.h>
 #include <vector>
+
+// The text's colour, dark grey over the panels' light translucent white.
+extern const GLubyte TEXT_COLOR[4];
 
 // Sets GL up for panels, keeping what it changes to be given back by endPanels: a projection of
 // window pixels (origin at the bottom-left corner), flat drawing that neither lights, nor tests

@@ -1,7 +1,8 @@
 // Text for the overlays in GLUT's stroke font: letters made of line strokes, which scale to any
 // size, where GLUT's largest bitmap font stops at 18 pixels and reads as a smudge on a projector.
-// A size follows the window's height; lines are measured and placed in window pixels and drawn
-// together in one call per panel.
+// A size follows the window's height; lines are measured and placed in window pixels, and GLUT
+// draws their strokes. The panels' texture keeps a panel's text once drawn, so that the strokes
+// are drawn again only where a line changes.
 #pragma once
 
 #include <string>

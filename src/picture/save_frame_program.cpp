@@ -2,11 +2,12 @@
 
 #include "calls/frame_program.h"
 #include "core/console.h"
-#include "core/frame_loop.h"
+#include "core/edition.h"
 #include "core/state_words.h"
+#include "core/switches.h"
 #include "core/viewer_state.h"
 #include "core/window.h"
-#include "editions/edition.h"
+#include "frame/frame.h"
 #include "picture/picture_name.h"
 #include "picture/whole_file.h"
 
@@ -25,14 +26,16 @@ constexpr const char* BUILD_LINE = "Build: cc -std=c99 -o frame <this file> -lgl
 std::vector<std::string> aboutTheFrame() {
     const char* object = EDITION.catalogue[viewer.currentObject].name;
     std::string states;
-    for (const std::string& text : switchStateTexts()) {
-        states += text + ", ";
+    for (const Switch* s : offeredSwitches()) {
+        if (s->changesPicture) {
+            states += std::string(stateWords(*s)) + ", ";
+        }
     }
     return {
         std::string("One frame of ") + EDITION.programName + " " + VISTAL_VERSION + ": " + object +
             " in a window of " + std::to_string(viewer.windowWidth) + " x " +
             std::to_string(viewer.windowHeight) + ".",
-        states + spinStateText() + ", " + detailLevelText() + ".",
+        states + detailLevelText() + ".",
         BUILD_LINE,
     };
 }

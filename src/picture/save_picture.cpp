@@ -1,9 +1,9 @@
 #include "picture/save_picture.h"
 
 #include "core/console.h"
-#include "core/frame_loop.h"
+#include "core/edition.h"
 #include "core/viewer_state.h"
-#include "editions/edition.h"
+#include "frame/frame.h"
 #include "picture/picture_name.h"
 #include "picture/png_file.h"
 

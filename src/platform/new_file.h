@@ -1,6 +1,7 @@
 // Writing a file that appears whole or not at all, and never over another one: the few calls in
-// which Linux and Windows differ. Each system has its own file in this folder, chosen in
-// CMakeLists.txt: new_file_linux.cpp, new_file_windows.cpp. A call that fails leaves errno set.
+// which the systems differ. CMakeLists.txt picks them (VISTAL_FILE_CALLS): new_file_posix.cpp,
+// with Linux's own rename that refuses to replace (no_replace_rename_linux.cpp) or without it,
+// or new_file_windows.cpp. A call that fails leaves errno set.
 #pragma once
 
 #include <cstdio>

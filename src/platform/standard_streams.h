@@ -1,6 +1,6 @@
 // The standard streams as the viewer needs them: always open, and a console that may go away.
-// The calls differ between Linux and Windows: standard_streams_linux.cpp,
-// standard_streams_windows.cpp, chosen in CMakeLists.txt with the other file calls.
+// The calls differ between POSIX systems and Windows: standard_streams_posix.cpp,
+// standard_streams_windows.cpp, chosen in CMakeLists.txt.
 #pragma once
 
 // Gives each closed standard descriptor (input, output, error) the null device, before anything

@@ -14,6 +14,7 @@ set_target_properties(OpenGL::GLU PROPERTIES IMPORTED_LOCATION ${VISTAL_WEB_PREF
     INTERFACE_LINK_LIBRARIES OpenGL::GL)
 
 set(web_page_library ${CMAKE_CURRENT_SOURCE_DIR}/src/platform/web_page.js)
+list(JOIN VISTAL_PROGRAMS ", " VISTAL_PAGE_PROGRAMS)
 foreach(program IN LISTS VISTAL_PROGRAMS)
     set(VISTAL_PAGE_PROGRAM ${program})
     set(shell ${CMAKE_CURRENT_BINARY_DIR}/${program}-page.html)

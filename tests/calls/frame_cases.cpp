@@ -1,10 +1,11 @@
 #include "calls/frame_cases.h"
 
+#include "support/catalogue_names.h"
 #include "support/gl_session.h"
 
-#include "core/frame_loop.h"
+#include "core/edition.h"
 #include "core/viewer_state.h"
-#include "editions/edition.h"
+#include "frame/frame.h"
 #include "input/mouse.h"
 #include "input/special_keys.h"
 
@@ -146,13 +147,7 @@ std::vector<FrameCase> everyEntryAndEveryState() {
 }
 
 std::string caseName(const FrameCase& frameCase) {
-    std::string name = frameCase.object + "_" + frameCase.state->name;
-    for (char& c : name) {
-        if (std::isalnum(static_cast<unsigned char>(c)) == 0) {
-            c = '_';
-        }
-    }
-    return name;
+    return testNamePart(frameCase.object + "_" + frameCase.state->name);
 }
 
 void PrintTo(const FrameCase& frameCase, std::ostream* out) {

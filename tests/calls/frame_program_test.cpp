@@ -6,9 +6,10 @@
 #include "support/gl_session.h"
 #include "support/x_session.h"
 
-#include "core/frame_loop.h"
 #include "core/gl_settings.h"
+#include "core/switches.h"
 #include "core/viewer_state.h"
+#include "frame/frame.h"
 #include "picture/save_frame_program.h"
 
 #include <cstdio>

@@ -275,7 +275,7 @@ WRAP(void, glutSolidTeapot, (GLdouble s), (s), num(s))
 WRAP(void, glutWireTeapot, (GLdouble s), (s), num(s))
 
 // The overlays' text and their texture.
-WRAP(void, glDrawArrays, (GLenum m, GLint fi, GLsizei c), (m, fi, c), num(m), num(fi), num(c))
+WRAP(void, glutStrokeString, (void* font, const unsigned char* s), (font, s), address(s))
 WRAP(void, glBindTexture, (GLenum t, GLuint na), (t, na), num(t), num(na))
 WRAP(void, glDeleteTextures, (GLsizei c, const GLuint* names), (c, names), num(c))
 WRAP(void, glTexSubImage2D,

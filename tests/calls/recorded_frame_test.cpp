@@ -9,9 +9,9 @@
 
 #include "calls/call_record.h"
 #include "core/camera.h"
-#include "core/frame_loop.h"
 #include "core/gl_settings.h"
-#include "overlays/calls_lines.h"
+#include "frame/frame.h"
+#include "overlays/calls_panel_lines.h"
 
 #include <GL/freeglut.h>
 #include <algorithm>

@@ -2,10 +2,10 @@
 // material: it leaves both as it found them and, switched off, gives the picture back.
 #include "support/gl_session.h"
 #include "support/gl_state_snapshot.h"
+#include "support/panel_probes.h"
 
 #include "core/console.h"
 #include "core/viewer_state.h"
-#include "overlays/overlay.h"
 
 using ColormatOverlay = ViewerTest;
 
@@ -18,7 +18,7 @@ TEST_F(ColormatOverlay, InColourModeLeavesTheMaterialAndTheCurrentColourAsTheyWe
         selectObject(name);
         drawSelectedObject();
         const GlStateSnapshot before = glStateSnapshot();
-        drawOverlay();
+        drawStateOverlay();
         EXPECT_EQ(describeDifferences(before, glStateSnapshot()), "");
     }
 }

@@ -2,8 +2,8 @@
 // frames that never query the GL error state.
 #include "support/gl_session.h"
 
-#include "core/frame_loop.h"
 #include "core/viewer_state.h"
+#include "frame/frame.h"
 #include "input/keyboard.h"
 #include "input/menu.h"
 

@@ -2,9 +2,11 @@
 #define GL_GLEXT_PROTOTYPES
 #include "support/gl_session.h"
 
+#include "app/window_events.h"
 #include "core/camera.h"
-#include "core/frame_loop.h"
 #include "core/viewer_state.h"
+#include "frame/frame.h"
+#include "frame/pacing.h"
 #include "input/special_keys.h"
 
 #include <GL/freeglut.h>
@@ -53,12 +55,12 @@ bool inputAlreadyPending(int) {
 // Runs paced frames on the fake clock until the running average has just been reported, so that
 // the counters start from zero whatever earlier frames counted.
 void startCountingAfresh() {
-    readClockMs = fakeClock;
-    waitForInputUs = inputAlreadyPending;
+    pacingClock.readMs = fakeClock;
+    pacingClock.waitForInputUs = inputAlreadyPending;
     fakeNowUs = 10'000'000'000;
     for (int i = 0; i < 101; ++i) {
         ConsoleCapture capture;
-        fakeNowUs += viewer.frameIntervalMs * 1000LL;
+        fakeNowUs += frameIntervalMs() * 1000LL;
         onIdle();
         if (!capture.lines().empty()) {
             return;
@@ -77,7 +79,7 @@ void idleAfter(int ms) {
 void letTimePassInWaits(long long overshootUs = 0) {
     fakeWait = FakeWait();
     fakeWait.overshootUs = overshootUs;
-    waitForInputUs = fakeWaitForInput;
+    pacingClock.waitForInputUs = fakeWaitForInput;
 }
 
 void raiseInvalidFramebufferOperation() {
@@ -151,7 +153,7 @@ TEST_F(Reshape, ToZeroStopsDrawingAndTheIdleCallbackAndKeepsTheViewport) {
     ConsoleCapture capture;
     onReshape(0, 0);
     EXPECT_EQ(capture.lines(), std::vector<std::string>{"reshape: 0x0"});
-    EXPECT_FALSE(viewer.windowActive);
+    EXPECT_EQ(viewer.windowState, WindowState::NO_AREA);
     EXPECT_EQ(glutSpy.idle, nullptr);
     GLint viewport[4] = {};
     glGetIntegerv(GL_VIEWPORT, viewport);
@@ -171,7 +173,7 @@ TEST_F(Reshape, BackFromZeroRegistersTheIdleCallbackWhateverMoves) {
     EXPECT_EQ(viewer.windowHeight, 0);
     ASSERT_FALSE(viewer.autoSpin || viewer.objectAnimating);
     onReshape(320, 200);
-    EXPECT_TRUE(viewer.windowActive);
+    EXPECT_EQ(viewer.windowState, WindowState::DRAWN);
     EXPECT_EQ(glutSpy.idle, &onIdle);
     GLint viewport[4] = {};
     glGetIntegerv(GL_VIEWPORT, viewport);
@@ -241,7 +243,7 @@ TEST_F(Pacing, AChangedIntervalDoesNotResetTheCounters) {
     for (int i = 0; i < 50; ++i) {
         idleAfter(20);
     }
-    viewer.frameIntervalMs = 50;
+    viewer.frameRateIndex = 5; // 50 ms
     for (int i = 0; i < 50; ++i) {
         idleAfter(50);
     }
@@ -250,8 +252,7 @@ TEST_F(Pacing, AChangedIntervalDoesNotResetTheCounters) {
 
 TEST_F(Pacing, OneMillisecondBypassesTheClockAndTheReport) {
     startCountingAfresh();
-    viewer.frameIntervalMs = 1;
-    viewer.frameRateIndex = 0;
+    viewer.frameRateIndex = 0; // 1 ms
     clockReads = 0;
     glutSpy.swaps = 0;
     ConsoleCapture capture;
@@ -286,7 +287,7 @@ TEST_F(Pacing, AutoSpinWrapsAfterShowingThreeHundredSixty) {
 // The exact pacing is checked on the fake clock above. On the real one a loaded machine may make
 // any frame late, but no load makes one early: only that is asserted here.
 TEST_F(Pacing, OnTheRealClockTheMeanIsNeverBelowTheInterval) {
-    viewer.frameIntervalMs = 10;
+    viewer.frameRateIndex = 3; // 10 ms
     // An empty frame: the teapot alone can take longer than the interval on a slow rasteriser.
     viewer.filledFaces = false;
     ConsoleCapture capture;
@@ -325,7 +326,7 @@ void runFrames(int frames) {
 // In a fresh process the frames are timed from the first idle call, not from GLUT's start.
 TEST_F(Pacing, TheFirstIdleCallStartsTheClock) {
     drawEmptyFrames();
-    readClockMs = fakeClock;
+    pacingClock.readMs = fakeClock;
     fakeNowUs = 123'456'000;
     letTimePassInWaits();
     ConsoleCapture capture;
@@ -413,7 +414,7 @@ TEST_F(Pacing, BackFromTheUnpacedSettingTheFramesAreTimedFromTheirReturn) {
     for (int i = 0; i < 4; ++i) {
         onSpecialKey(GLUT_KEY_PAGE_UP, 0, 0);
     }
-    ASSERT_EQ(viewer.frameIntervalMs, 1);
+    ASSERT_EQ(frameIntervalMs(), 1);
     for (int frame = 0; frame < 200; ++frame) { // two seconds of unpaced frames
         fakeNowUs += 10'000;
         onIdle();

@@ -1,8 +1,8 @@
 // Start-up: the capability report, the first reshape and the OpenGL state initViewer leaves.
 #include "support/gl_session.h"
 
+#include "app/startup.h"
 #include "core/gl_query_spy.h"
-#include "core/startup.h"
 #include "core/viewer_state.h"
 
 #include <GL/freeglut.h>
@@ -112,7 +112,7 @@ TEST(Startup, OpensTheTitledWindowAtItsPlaceWithNoIdleCallback) {
     EXPECT_EQ(glutGet(GLUT_WINDOW_DEPTH_SIZE) > 0, true);
     EXPECT_EQ(glutGet(GLUT_WINDOW_ALPHA_SIZE) > 0, true);
     EXPECT_EQ(glutSpy.idle, nullptr);
-    EXPECT_EQ(viewer.frameIntervalMs, 20);
+    EXPECT_EQ(frameIntervalMs(), 20);
     EXPECT_NEAR(DEG_PER_RAD, 57.29577951308232, 1e-12);
 }
 

@@ -1,8 +1,8 @@
 // The view: both projections scaled to zoom pixels per unit at the target, the camera, the light.
 #include "support/gl_session.h"
 
+#include "app/window_events.h"
 #include "core/camera.h"
-#include "core/frame_loop.h"
 #include "core/viewer_state.h"
 
 #include <GL/freeglut.h>
@@ -143,13 +143,13 @@ TEST_F(View, LightFollowsTheCameraOrTheObject) {
 }
 
 TEST_F(View, DoesNothingWhileTheWindowHasNoArea) {
-    viewer.windowActive = false;
+    viewer.windowState = WindowState::NO_AREA;
     viewer.perspective = false;
     glutSpy.redisplays = 0;
     applyView();
     EXPECT_EQ(glutSpy.redisplays, 0);
     expectMatrixNear(matrix(GL_PROJECTION_MATRIX), frustum(-0.96, 0.96, -0.72, 0.72, 2, 8));
-    viewer.windowActive = true;
+    viewer.windowState = WindowState::DRAWN;
     applyView();
     EXPECT_EQ(glutSpy.redisplays, 1);
 }

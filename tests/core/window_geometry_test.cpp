@@ -1,6 +1,6 @@
 // GLUT's -geometry option as X reads it, with Xlib's own XParseGeometry as the oracle: every case
 // of the table is what both parsers read.
-#include "core/geometry_text.h"
+#include "app/geometry_text.h"
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>

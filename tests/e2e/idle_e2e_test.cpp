@@ -1,6 +1,7 @@
 // The idle loop of the real program under real X input: a slow paced animation rests between its
 // frames and still answers a key at once, and the spin comes back after a drag exactly as the
 // console last reported it.
+#include "support/poll_until.h"
 #include "support/proc_status.h"
 #include "support/x_session.h"
 
@@ -27,14 +28,8 @@ bool standsStill(XSession& x, Window window) {
 
 bool moves(XSession& x, Window window) {
     const std::vector<unsigned char> before = x.snapshot(window);
-    const auto start = Clock::now();
-    while (Clock::now() - start < std::chrono::milliseconds(MOVE_WITHIN_MS)) {
-        sleepMs(50);
-        if (pixelsChanged(before, x.snapshot(window)) > 100) {
-            return true;
-        }
-    }
-    return false;
+    return pollUntil([&] { return pixelsChanged(before, x.snapshot(window)) > 100; },
+                     MOVE_WITHIN_MS, 50);
 }
 
 } // namespace

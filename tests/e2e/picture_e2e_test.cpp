@@ -1,6 +1,7 @@
 // Ctrl+S in the built programs: the saved file holds what the window shows, a second save in the
 // same second makes a second file, and a write that fails leaves no file and a viewer that answers.
 #include "support/png_reader.h"
+#include "support/scratch_directory.h"
 #include "support/x_session.h"
 
 #include <gtest/gtest.h>
@@ -17,21 +18,6 @@ std::vector<std::string> inDirectory(const std::string& directory, const std::st
                                      const std::string& limits = "true") {
     return {"-c", limits + " && cd \"$0\" && exec \"$1\"", directory, program};
 }
-
-class ScratchDirectory {
-  public:
-    ScratchDirectory() {
-        std::string name = std::filesystem::temp_directory_path() / "vistal-e2e-XXXXXX";
-        path_ = mkdtemp(name.data());
-    }
-    ~ScratchDirectory() { std::filesystem::remove_all(path_); }
-    ScratchDirectory(const ScratchDirectory&) = delete;
-    ScratchDirectory& operator=(const ScratchDirectory&) = delete;
-    const std::string& path() const { return path_; }
-
-  private:
-    std::string path_;
-};
 
 std::vector<std::string> savedFiles(ViewerProcess& viewer) {
     std::vector<std::string> names;

@@ -1,6 +1,7 @@
 // What a class does to the viewer in its first hour, on both programs: a window asked for larger
 // than the GL can draw, standard descriptors closed, a console that goes away, the window
 // destroyed by another program. The viewer carries on, or ends with status 0.
+#include "support/poll_until.h"
 #include "support/x_session.h"
 
 #include <gtest/gtest.h>
@@ -20,14 +21,7 @@ constexpr int GL_MAX_SIDE = 16384;
 // time, since the windows here may be far larger than a snapshot should be.
 bool waitForPixel(XSession& x, Window window, int px, int py, bool (*done)(const WindowRgb&),
                   int timeoutMs = 5000) {
-    const auto start = std::chrono::steady_clock::now();
-    while (!done(x.pixel(window, px, py))) {
-        if (std::chrono::steady_clock::now() - start > std::chrono::milliseconds(timeoutMs)) {
-            return false;
-        }
-        sleepMs(20);
-    }
-    return true;
+    return pollUntil([&] { return done(x.pixel(window, px, py)); }, timeoutMs, 20);
 }
 
 bool drawnOver(const WindowRgb& c) {
@@ -174,7 +168,13 @@ TEST(SurvivalEndToEnd, AConsoleThatGoesAwayLeavesTheViewerRunning) {
 
 // Destroyed by another client, as `xdotool windowclose` does, spinning or still: the program ends
 // with status 0, as when the window manager closes the window.
+// Only X11's code of the platform watches for it: built with another window system's (the
+// portable one, on Linux in the test command), the programs cannot tell.
 TEST(SurvivalEndToEnd, AWindowDestroyedByAnotherProgramEndsItWithStatusZero) {
+    if (std::string(VISTAL_WINDOW_SYSTEM) != "x11") {
+        GTEST_SKIP() << "no watch for a destroyed window in the " << VISTAL_WINDOW_SYSTEM
+                     << " window system's code";
+    }
     XSession x;
     for (const char* program : PROGRAMS) {
         for (const bool spinning : {false, true}) {

@@ -1,6 +1,6 @@
 // Holds the -geometry parser against Xlib's XParseGeometry on any text: both read the same
 // parts, the same numbers and the same signs, or both read nothing.
-#include "core/geometry_text.h"
+#include "app/geometry_text.h"
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>

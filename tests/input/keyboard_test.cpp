@@ -2,9 +2,10 @@
 // info key, the light key, keys without a command and the idle-callback rule of the common ending.
 #include "support/gl_session.h"
 
+#include "app/window_events.h"
 #include "core/camera.h"
-#include "core/frame_loop.h"
 #include "core/viewer_state.h"
+#include "frame/pacing.h"
 #include "input/keyboard.h"
 
 #include <GL/freeglut.h>
@@ -259,11 +260,11 @@ TEST_F(Keyboard, IdleCallbackRunsExactlyWhileSomethingMoves) {
     onKey('r', 0, 0);
     onKey('c', 0, 0);
     EXPECT_EQ(glutSpy.idle, &onIdle);
-    viewer.windowActive = false;
+    viewer.windowState = WindowState::NO_AREA;
     glutSpy.swaps = 0;
     setIdleCallback(false);
     onKey(' ', 0, 0);
     EXPECT_EQ(glutSpy.idle, &onIdle);
     EXPECT_EQ(glutSpy.swaps, 0) << "nothing is drawn while the window has no area";
-    viewer.windowActive = true;
+    viewer.windowState = WindowState::DRAWN;
 }

@@ -1,8 +1,8 @@
 // The pop-up menu: its 21 labels and values as freeglut holds them, and every entry acting as
 // its key, report and redraw included.
+#include "support/catalogue_names.h"
 #include "support/gl_session.h"
 
-#include "core/frame_loop.h"
 #include "core/viewer_state.h"
 #include "input/keyboard.h"
 #include "input/menu.h"
@@ -38,8 +38,8 @@ auto outcome() {
         viewer.perspective, viewer.currentObject, viewer.autoSpin, viewer.detailLevel,
         viewer.showLines, viewer.filledFaces, viewer.smoothShading, viewer.antialiasing,
         viewer.transparency, viewer.eye[1], viewer.eye[2], viewer.up[1], viewer.up[2],
-        viewer.spinAngle, viewer.frameRateIndex, viewer.frameIntervalMs, viewer.lightFixedToCamera,
-        viewer.infoOutput, viewer.scissorTest, glIsEnabled(GL_SCISSOR_TEST), glIsEnabled(GL_BLEND),
+        viewer.spinAngle, viewer.frameRateIndex, viewer.lightFixedToCamera, viewer.infoOutput,
+        viewer.scissorTest, glIsEnabled(GL_SCISSOR_TEST), glIsEnabled(GL_BLEND),
         glIsEnabled(GL_LINE_SMOOTH), glInt(GL_SHADE_MODEL), glFloats(GL_PROJECTION_MATRIX, 16),
         glFloats(GL_MODELVIEW_MATRIX, 16), glutSpy.idle, glutSpy.swaps, glutSpy.redisplays);
 }
@@ -79,7 +79,7 @@ struct EntryCase {
 const EntryCase ENTRY_CASES[] = {
     {"Perspective", 112, {"Ortogonal"}},
     {"NextObject", 99, {"BezierSurface"}},
-    {"PreviousObject", 67, {"Plano Movil"}},
+    {"PreviousObject", 67, {VISTAL_OBJECT_NAMES.back()}},
     {"Spin", 114, {"Gira"}},
     {"MoreDetail", 43, {"Nivel de detalle: 17"}},
     {"LessDetail", 45, {"Nivel de detalle: 15"}},
@@ -146,11 +146,9 @@ TEST_F(MenuChoice, ArrowEntriesMoveTheCameraAndTurnTheObjectEachWay) {
 TEST_F(MenuChoice, FrameRateEntriesStopAtTheEndsOfTheTable) {
     ConsoleCapture capture;
     viewer.frameRateIndex = 0;
-    viewer.frameIntervalMs = 1;
     onMenu(360);
     EXPECT_EQ(viewer.frameRateIndex, 0);
     viewer.frameRateIndex = 11;
-    viewer.frameIntervalMs = 5000;
     onMenu(361);
     EXPECT_EQ(viewer.frameRateIndex, 11);
     EXPECT_EQ(capture.lines(), (Lines{"1000fps", "5s/frame)"}));

@@ -4,8 +4,9 @@
 // during a drag.
 #include "support/gl_session.h"
 
-#include "core/frame_loop.h"
+#include "app/window_events.h"
 #include "core/viewer_state.h"
+#include "frame/pacing.h"
 #include "input/keyboard.h"
 #include "input/menu.h"
 #include "input/mouse.h"
@@ -267,9 +268,9 @@ TEST_F(MouseDrag, AReleaseWithNoDragUnderWayChangesNothing) {
 struct SpinAroundADrag : ViewerTest {
     void SetUp() override {
         ViewerTest::SetUp();
-        readClockMs = [] { return fakeNowMs; };
+        pacingClock.readMs = [] { return fakeNowMs; };
         // Pending input ends every wait at once, so that frames come as fast as the clock allows.
-        waitForInputUs = [](int) { return true; };
+        pacingClock.waitForInputUs = [](int) { return true; };
     }
 
     // Runs the idle callback that is registered for a few paced frames, if any, and returns the

@@ -2,8 +2,8 @@
 // with its clamps and lines, and F4, which ends the program only with Alt alone.
 #include "support/gl_session.h"
 
-#include "core/frame_loop.h"
 #include "core/viewer_state.h"
+#include "frame/pacing.h"
 #include "input/special_keys.h"
 #include "input/wheel.h"
 
@@ -123,17 +123,17 @@ TEST_F(SpecialKeys, FrameRateStepsThroughTheWholeTableAndStopsAtBothEnds) {
     pressSpecial(GLUT_KEY_PAGE_UP);
     expected.push_back(FRAME_RATES[0].line);
     EXPECT_EQ(viewer.frameRateIndex, 0);
-    EXPECT_EQ(viewer.frameIntervalMs, 1);
+    EXPECT_EQ(frameIntervalMs(), 1);
     for (int index = 1; index < FRAME_RATE_COUNT; ++index) {
         pressSpecial(GLUT_KEY_PAGE_DOWN);
         EXPECT_EQ(viewer.frameRateIndex, index);
-        EXPECT_EQ(viewer.frameIntervalMs, FRAME_RATES[index].intervalMs);
+        EXPECT_EQ(frameIntervalMs(), FRAME_RATES[index].intervalMs);
         expected.push_back(FRAME_RATES[index].line);
     }
     pressSpecial(GLUT_KEY_PAGE_DOWN);
     expected.push_back(FRAME_RATES[FRAME_RATE_COUNT - 1].line);
     EXPECT_EQ(viewer.frameRateIndex, FRAME_RATE_COUNT - 1);
-    EXPECT_EQ(viewer.frameIntervalMs, 5000);
+    EXPECT_EQ(frameIntervalMs(), 5000);
     EXPECT_EQ(capture.lines(), expected);
     EXPECT_EQ(glutSpy.swaps + glutSpy.redisplays, 0) << "the frame-rate keys do not redraw";
 }
@@ -142,7 +142,7 @@ TEST_F(SpecialKeys, FrameRateIsSilentWhileReportingIsOff) {
     viewer.infoOutput = false;
     ConsoleCapture capture;
     pressSpecial(GLUT_KEY_PAGE_DOWN);
-    EXPECT_EQ(viewer.frameIntervalMs, 50);
+    EXPECT_EQ(frameIntervalMs(), 50);
     EXPECT_TRUE(capture.lines().empty());
 }
 
@@ -196,6 +196,6 @@ TEST_F(SpecialKeys, HomeGivesBackTheStartCameraZoomAndTurnSilentlyAndKeepsTheRes
     EXPECT_TRUE(viewer.showLines);
     EXPECT_EQ(viewer.detailLevel, 9);
     EXPECT_EQ(viewer.currentObject, 3);
-    EXPECT_EQ(viewer.frameIntervalMs, 50);
+    EXPECT_EQ(frameIntervalMs(), 50);
     EXPECT_TRUE(viewer.autoSpin);
 }

@@ -5,9 +5,11 @@
 # definite leak that the suppressions (library-internal reports only) do not cover.
 # Usage: valgrind_leak_check.sh PROGRAM SUPPRESSIONS   (run it under tests/support/with_x_server.sh)
 set -u
+source_top=$(cd "$(dirname "$0")/../.." && pwd)
+. "$source_top/scripts/common.sh"
 program=$1
 suppressions=$2
-title="Objetos en Glut"
+title=$(window_title)
 first_object="Teapot"
 max_objects=20
 
@@ -44,12 +46,11 @@ report_line_count() { report_lines | wc -l; }
 
 # Waits until the console holds more than $1 report lines; valgrind makes everything slow.
 await_lines_beyond() {
-    for _ in $(seq 1 1200); do
-        [ "$(report_line_count)" -gt "$1" ] && return 0
-        kill -0 "$viewer" 2>/dev/null || return 1
-        sleep 0.1
-    done
-    return 1
+    lines_before=$1
+    wait_until 1200 0.1 answered_or_ended && [ "$(report_line_count)" -gt "$1" ]
+}
+answered_or_ended() {
+    [ "$(report_line_count)" -gt "$lines_before" ] || ! kill -0 "$viewer" 2>/dev/null
 }
 
 press() {

@@ -4,8 +4,8 @@
 // Built once per edition; the colour-material edition runs each case in both lighting modes.
 #include "objects/object_probes.h"
 
+#include "core/edition.h"
 #include "core/viewer_state.h"
-#include "editions/edition.h"
 #include "input/special_keys.h"
 
 #include <GL/freeglut.h>
@@ -33,7 +33,7 @@ std::vector<StartStateCase> casesOfThisEdition() {
     return cases;
 }
 
-std::string testNameOf(const ::testing::TestParamInfo<StartStateCase>& info) {
+std::string startStateCaseName(const ::testing::TestParamInfo<StartStateCase>& info) {
     const std::string object =
         info.param.object == std::string("Rectangulo") ? "Rectangle" : "MovingPlane";
     return object + (info.param.colorMode ? "InColorMode" : "InMaterialMode");
@@ -155,4 +155,4 @@ TEST_P(CatalogueStartState, LooksTheSameWhateverStrayStateTheDrawFinds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, CatalogueStartState, ::testing::ValuesIn(casesOfThisEdition()),
-                         testNameOf);
+                         startStateCaseName);

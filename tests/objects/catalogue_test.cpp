@@ -3,9 +3,9 @@
 #include "support/catalogue_names.h"
 #include "support/gl_session.h"
 
-#include "core/frame_loop.h"
+#include "core/edition.h"
 #include "core/viewer_state.h"
-#include "editions/edition.h"
+#include "frame/frame.h"
 #include "input/keyboard.h"
 #include "objects/catalogue.h"
 
@@ -54,7 +54,7 @@ TEST_F(Catalogue, StepsForwardThroughEveryEntryAndWrapsToTheTeapot) {
 TEST_F(Catalogue, StepsBackFromTheTeapotToTheLastEntryAndOnDownwards) {
     ConsoleCapture capture;
     onKey('C', 0, 0);
-    EXPECT_EQ(viewer.currentObject, indexOf("Plano Movil"));
+    EXPECT_EQ(viewer.currentObject, indexOf(expectedNames().back()));
     for (int i = 1; i < entryCount(); ++i) {
         onKey('C', 0, 0);
     }

@@ -1,6 +1,7 @@
 // The solids in the colour-material edition: no disk, sphere and finger not culled, the cube lit,
 // and the colours that the sphere, cone, cylinder and finger take in "Color" mode.
 #include "objects/object_probes.h"
+#include "support/median.h"
 
 #include "core/viewer_state.h"
 #include "input/keyboard.h"
@@ -23,15 +24,6 @@ struct Ratios {
     double blueToRed;
 };
 
-double median(std::vector<double> values) {
-    if (values.empty()) {
-        ADD_FAILURE() << "nothing lit to measure";
-        return 0.0;
-    }
-    std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
-    return values[values.size() / 2];
-}
-
 // Over the well-lit pixels, so that rounding of dark ones does not blur the ratios.
 Ratios litColourRatios(const Image& image) {
     std::vector<double> greenToRed;
@@ -45,6 +37,10 @@ Ratios litColourRatios(const Image& image) {
                 blueToRed.push_back(double(c.b) / c.r);
             }
         }
+    }
+    if (greenToRed.empty()) {
+        ADD_FAILURE() << "nothing lit to measure";
+        return {0.0, 0.0};
     }
     return {median(greenToRed), median(blueToRed)};
 }

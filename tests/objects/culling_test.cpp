@@ -3,7 +3,7 @@
 // of their far side. Built once per edition.
 #include "objects/object_probes.h"
 
-#include "editions/edition.h"
+#include "core/edition.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include "objects/glu_spy.h"
 #include "objects/object_probes.h"
 
-#include "core/frame_loop.h"
 #include "core/viewer_state.h"
+#include "frame/pacing.h"
 #include "input/keyboard.h"
 #include "objects/catalogue.h"
 #include "objects/objects.h"
@@ -30,7 +30,7 @@ TEST_F(Finger, EachPassDrawsOnlyItsOwnPartAndTheFingerAlwaysMoves) {
     selectObject("Dedo");
     for (const PassCase& passes : PASS_CASES) {
         SCOPED_TRACE(passes);
-        const double phaseBefore = fingerPhase;
+        const double phaseBefore = objectState.fingerPhase;
         viewer.objectAnimating = false;
         const Image image = drawWithPasses(passes);
         const int lit = countPixels(image, isFrontMaterial);
@@ -40,7 +40,7 @@ TEST_F(Finger, EachPassDrawsOnlyItsOwnPartAndTheFingerAlwaysMoves) {
         if (!passes.filledFaces) {
             EXPECT_EQ(countDrawn(image), lines);
         }
-        EXPECT_NEAR(fingerPhase - phaseBefore, TEN_DEGREES, 1e-12);
+        EXPECT_NEAR(objectState.fingerPhase - phaseBefore, TEN_DEGREES, 1e-12);
         EXPECT_TRUE(viewer.objectAnimating);
     }
 }
@@ -48,8 +48,8 @@ TEST_F(Finger, EachPassDrawsOnlyItsOwnPartAndTheFingerAlwaysMoves) {
 // The fixture puts the phase back where the program starts it: 0, where the first finger's sine
 // is 0 and the second's -1.
 TEST_F(Finger, TheFirstDrawHasTheStartingPose) {
-    ASSERT_EQ(fingerPhase, 0.0);
-    const FingerPose pose = fingerPose(fingerPhase);
+    ASSERT_EQ(objectState.fingerPhase, 0.0);
+    const FingerPose pose = fingerPose(objectState.fingerPhase);
     expectAngles(pose.first, {-45.0, 15.0, 22.5});
     expectAngles(pose.second, {-75.5, 10.0, 0.0});
 
@@ -87,9 +87,9 @@ TEST_F(Finger, ThePoseAndThePictureRepeatAfterThirtySixDraws) {
     for (int draw = 2; draw < 36; ++draw) {
         drawCurrentObject();
     }
-    EXPECT_NEAR(fingerPhase, 36 * TEN_DEGREES, 1e-9);
+    EXPECT_NEAR(objectState.fingerPhase, 36 * TEN_DEGREES, 1e-9);
     const FingerPose start = fingerPose(0.0);
-    const FingerPose now = fingerPose(fingerPhase);
+    const FingerPose now = fingerPose(objectState.fingerPhase);
     for (int k = 0; k < 3; ++k) {
         EXPECT_NEAR(now.first[k], start.first[k], 1e-9);
         EXPECT_NEAR(now.second[k], start.second[k], 1e-9);
@@ -104,7 +104,7 @@ TEST_F(Finger, SteppingOntoTheFingerStartsTheIdleLoopAndSteppingAwayStopsIt) {
     onKey('c', 0, 0);
     EXPECT_EQ(capture.lines(), std::vector<std::string>{"Dedo"});
     EXPECT_EQ(glutSpy.idle, &onIdle);
-    EXPECT_NEAR(fingerPhase, TEN_DEGREES, 1e-12);
+    EXPECT_NEAR(objectState.fingerPhase, TEN_DEGREES, 1e-12);
 
     onKey('c', 0, 0);
     EXPECT_EQ(glutSpy.idle, nullptr);
@@ -112,7 +112,7 @@ TEST_F(Finger, SteppingOntoTheFingerStartsTheIdleLoopAndSteppingAwayStopsIt) {
     EXPECT_EQ(glutSpy.idle, &onIdle);
     onKey('C', 0, 0);
     EXPECT_EQ(glutSpy.idle, nullptr);
-    EXPECT_NEAR(fingerPhase, 2 * TEN_DEGREES, 1e-12) << "not drawn while away";
+    EXPECT_NEAR(objectState.fingerPhase, 2 * TEN_DEGREES, 1e-12) << "not drawn while away";
 
     viewer.autoSpin = true;
     onKey('c', 0, 0);
@@ -122,10 +122,10 @@ TEST_F(Finger, SteppingOntoTheFingerStartsTheIdleLoopAndSteppingAwayStopsIt) {
 
 TEST_F(Finger, IdleFramesKeepItMoving) {
     selectObject("Dedo");
-    viewer.frameIntervalMs = 1; // unpaced: every idle call draws
+    viewer.frameRateIndex = 0; // 1 ms, unpaced: every idle call draws
     for (int frame = 1; frame <= 3; ++frame) {
         onIdle();
-        EXPECT_NEAR(fingerPhase, frame * TEN_DEGREES, 1e-12);
+        EXPECT_NEAR(objectState.fingerPhase, frame * TEN_DEGREES, 1e-12);
     }
 }
 
@@ -153,7 +153,7 @@ TEST_F(Finger, WithoutAQuadricObjectTheFingerStillMovesAndTheNextDrawShowsIt) {
     const int deletedBefore = quadricSpy.deleted;
     EXPECT_EQ(countDrawn(drawCheckingBracket()), 0);
     EXPECT_EQ(quadricSpy.deleted, deletedBefore) << "nothing to delete";
-    EXPECT_NEAR(fingerPhase, TEN_DEGREES, 1e-12);
+    EXPECT_NEAR(objectState.fingerPhase, TEN_DEGREES, 1e-12);
     EXPECT_TRUE(viewer.objectAnimating);
     EXPECT_GT(countDrawn(drawCheckingBracket()), 3000);
     EXPECT_EQ(quadricSpy.deleted, deletedBefore + 1);

@@ -4,6 +4,7 @@
 #include "support/gl_session.h"
 
 #include "core/camera.h"
+#include "core/gl_settings.h"
 #include "core/viewer_state.h"
 #include "objects/catalogue.h"
 #include "objects/object_probes.h"
@@ -64,7 +65,6 @@ TEST_F(MovingPlane, EachCombinationOfPassesShowsItsPartsAndRestoresTheFlags) {
         const Probes probes;
         drawWithPasses(c);
         EXPECT_EQ(viewer.filledFaces, c.filledFaces);
-        EXPECT_FALSE(hiddenLinePass);
 
         const Rgb plane = readPixel(int(probes.planeInside.x), int(probes.planeInside.y));
         if (facesShow) {
@@ -90,10 +90,9 @@ TEST_F(MovingPlane, HiddenLineDrawingShowsOnlyLinesNotBehindAFace) {
     drawSelectedObject();
     const std::vector<unsigned char> hidden = readImage();
 
-    // The same flags inside the hidden-line drawing give every line, hidden or not.
-    hiddenLinePass = true;
-    drawSelectedObject();
-    hiddenLinePass = false;
+    // The same passes drawn once give every line, hidden or not.
+    clearFrame();
+    drawMovingPlane(Passes{.faces = false, .lines = true});
     const std::vector<unsigned char> allLines = readImage();
 
     // Every pixel left is a line pixel of the full drawing; what is missing was behind a face.

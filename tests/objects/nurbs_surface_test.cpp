@@ -31,9 +31,9 @@ void expectFilledNet() {
         for (int j = 0; j < 4; ++j) {
             SCOPED_TRACE(::testing::Message() << "point " << i << ", " << j);
             const bool inner = (i == 1 || i == 2) && (j == 1 || j == 2);
-            EXPECT_EQ(nurbsControlPoints[i][j][0], coordinates[i]);
-            EXPECT_EQ(nurbsControlPoints[i][j][1], coordinates[j]);
-            EXPECT_EQ(nurbsControlPoints[i][j][2], inner ? 3.0f : -3.0f);
+            EXPECT_EQ(objectState.nurbsControlPoints[i][j][0], coordinates[i]);
+            EXPECT_EQ(objectState.nurbsControlPoints[i][j][1], coordinates[j]);
+            EXPECT_EQ(objectState.nurbsControlPoints[i][j][2], inner ? 3.0f : -3.0f);
         }
     }
 }
@@ -53,21 +53,21 @@ int polygonsAtDetail(int detail) {
 
 // The fixture empties the net as at program start, so this test sees the first draw.
 TEST_F(NurbsSurface, ControlNetIsFilledOnceOnTheFirstDrawEvenWithNothingShown) {
-    ASSERT_TRUE(nurbsNeedsInit) << "the surface was drawn before this test";
-    EXPECT_EQ(nurbsControlPoints[1][1][2], 0.0f);
+    ASSERT_TRUE(objectState.nurbsNeedsInit) << "the surface was drawn before this test";
+    EXPECT_EQ(objectState.nurbsControlPoints[1][1][2], 0.0f);
 
     viewer.filledFaces = false;
     viewer.showLines = false;
     drawSelectedObject();
     EXPECT_EQ(countNonBackground(0, 0, 480, 360), 0);
-    EXPECT_FALSE(nurbsNeedsInit);
+    EXPECT_FALSE(objectState.nurbsNeedsInit);
     expectFilledNet();
 
     // Later draws use the net as it stands instead of filling it again.
-    nurbsControlPoints[1][1][2] = 5.0f;
+    objectState.nurbsControlPoints[1][1][2] = 5.0f;
     viewer.filledFaces = true;
     drawSelectedObject();
-    EXPECT_EQ(nurbsControlPoints[1][1][2], 5.0f);
+    EXPECT_EQ(objectState.nurbsControlPoints[1][1][2], 5.0f);
     EXPECT_GT(countNonBackground(0, 0, 480, 360), 1000);
 }
 
@@ -143,7 +143,7 @@ TEST_F(NurbsSurface, WithoutARendererTheDrawIsSkippedAndTheNextTriesAgain) {
     const int deletedBefore = nurbsSpy.deleted;
     EXPECT_EQ(countDrawn(drawCheckingBracket()), 0);
     EXPECT_EQ(nurbsSpy.deleted, deletedBefore) << "nothing to delete";
-    EXPECT_FALSE(nurbsNeedsInit) << "the net is filled on the first draw all the same";
+    EXPECT_FALSE(objectState.nurbsNeedsInit) << "the net is filled on the first draw all the same";
     EXPECT_GT(countDrawn(drawCheckingBracket()), 5000);
     EXPECT_EQ(nurbsSpy.deleted, nurbsSpy.created);
 }

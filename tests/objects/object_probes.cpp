@@ -3,8 +3,8 @@
 #include "support/gl_state_snapshot.h"
 
 #include "core/camera.h"
+#include "core/edition.h"
 #include "core/viewer_state.h"
-#include "editions/edition.h"
 #include "input/keyboard.h"
 #include "objects/catalogue.h"
 
@@ -55,9 +55,6 @@ Image drawWithPasses(const PassCase& passes) {
     return drawCheckingBracket();
 }
 
-bool isBackground(const Rgb& c) {
-    return withinTolerance(c, BACKGROUND, 2);
-}
 bool isLineColor(const Rgb& c) {
     return withinTolerance(c, LINE_RGB, 6);
 }

@@ -37,7 +37,6 @@ Image drawWithPasses(const PassCase& passes);
 // rounds 0.3 x 255 = 76.5 to the even 76.
 constexpr Rgb LINE_RGB = {51, 76, 102};
 
-bool isBackground(const Rgb& c);
 bool isLineColor(const Rgb& c);
 // Lit with the front material: warm, red above green. Lit with the back material: green above red.
 bool isFrontMaterial(const Rgb& c);

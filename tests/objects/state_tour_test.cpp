@@ -3,14 +3,15 @@
 // switches the drawing convention touches), raises no GL error and shows the object, and the
 // overlay drawn over it leaves everything as the object left it.
 // Built once per edition, so that both catalogues are toured.
+#include "support/catalogue_names.h"
 #include "support/gl_error_names.h"
 #include "support/gl_session.h"
 #include "support/gl_state_snapshot.h"
+#include "support/panel_probes.h"
 
+#include "core/edition.h"
 #include "core/viewer_state.h"
-#include "editions/edition.h"
 #include "input/keyboard.h"
-#include "overlays/overlay.h"
 
 #include <algorithm>
 #include <cctype>
@@ -62,13 +63,7 @@ int switchFlippedAt(int combination) {
 }
 
 std::string testNameOf(const ::testing::TestParamInfo<int>& info) {
-    std::string name;
-    for (char c : std::string(EDITION.catalogue[info.param].name)) {
-        if (std::isalnum(static_cast<unsigned char>(c))) {
-            name += c;
-        }
-    }
-    return name;
+    return testNamePart(EDITION.catalogue[info.param].name);
 }
 
 class StateTour : public ViewerTest, public ::testing::WithParamInterface<int> {
@@ -125,7 +120,7 @@ class StateTour : public ViewerTest, public ::testing::WithParamInterface<int> {
             return;
         }
         const GlStateSnapshot before = glStateSnapshot();
-        drawOverlay();
+        drawStateOverlay();
         ASSERT_EQ(describeDifferences(before, glStateSnapshot()), "")
             << "changed by the overlay, " << context;
     }

@@ -2,34 +2,27 @@
 // of the start left in sight, the object's own calls kept where the list is cut and the cut said,
 // and what the latest input changed picked out until the next input.
 #include "support/gl_session.h"
+#include "support/panel_probes.h"
 
-#include "core/frame_loop.h"
 #include "core/viewer_state.h"
+#include "frame/frame.h"
 #include "input/keyboard.h"
-#include "overlays/calls_lines.h"
 #include "overlays/calls_panel.h"
+#include "overlays/overlays.h"
 
 #include <algorithm>
 
 namespace {
 
-OverlayLayout callsLayout() {
-    return layOutCallsPanel(callsPanelLines(), viewer.windowWidth, viewer.windowHeight, {});
+std::vector<Panel> callsPanel() {
+    return overlayPanels().calls;
 }
 
 // A frame drawn with the panel on, as the window shows it.
-OverlayLayout showThePanel() {
+std::vector<Panel> showThePanel() {
     viewer.showCalls = true;
     renderFrame();
-    return callsLayout();
-}
-
-std::vector<std::string> textsOf(const OverlayLayout& layout) {
-    std::vector<std::string> texts;
-    for (const PlacedText& line : layout.lines) {
-        texts.push_back(line.text);
-    }
-    return texts;
+    return callsPanel();
 }
 
 bool contains(const std::vector<std::string>& lines, const std::string& line) {
@@ -49,7 +42,7 @@ TEST_F(CallsPanel, CapitalsStandAFortiethOfTheWindowsHeightAndNinePixelsAtLeast)
                                   WindowSize{1920, 1080}}) {
         SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
         resizeWindowAndBuffers(size.width, size.height);
-        EXPECT_GE(showThePanel().size.capHeight, std::max(9.0, 0.025 * size.height));
+        EXPECT_GE(showThePanel().front().size.capHeight, std::max(9.0, 0.025 * size.height));
     }
 }
 
@@ -61,7 +54,7 @@ TEST_F(CallsPanel, AtTheStartItCoversAtMostAQuarterOfTheTeapot) {
         resizeWindowAndBuffers(size.width, size.height);
         drawSelectedObject();
         const Image teapot = readScreen();
-        const OverlayLayout layout = showThePanel();
+        const std::vector<Panel> panels = showThePanel();
         int pixels = 0, covered = 0;
         for (int y = 0; y < teapot.height; ++y) {
             for (int x = 0; x < teapot.width; ++x) {
@@ -69,13 +62,7 @@ TEST_F(CallsPanel, AtTheStartItCoversAtMostAQuarterOfTheTeapot) {
                     continue;
                 }
                 ++pixels;
-                covered +=
-                    std::any_of(layout.panels.begin(), layout.panels.end(),
-                                [&](const OverlayBox& b) {
-                                    return x >= b.left && x < b.right && y >= b.bottom && y < b.top;
-                                })
-                        ? 1
-                        : 0;
+                covered += insideAnyPanel(panels, x, y) ? 1 : 0;
             }
         }
         ASSERT_GT(pixels, 10000);
@@ -86,8 +73,7 @@ TEST_F(CallsPanel, AtTheStartItCoversAtMostAQuarterOfTheTeapot) {
 // The start window holds fewer lines than the frame's record: the object's calls stay whole, and
 // the first line says how many calls are left out and where they all are.
 TEST_F(CallsPanel, WhereTheListIsCutItKeepsTheObjectsCallsAndSaysHowManyItCut) {
-    const OverlayLayout layout = showThePanel();
-    const std::vector<std::string> shown = textsOf(layout);
+    const std::vector<std::string> shown = textsOf(showThePanel());
     std::vector<std::string> objectCalls;
     size_t calls = 0;
     for (const CallsPanelLine& line : callsPanelLines()) {
@@ -113,9 +99,8 @@ TEST_F(CallsPanel, TheCallsTheLatestInputChangedArePickedOutUntilTheNextInput) {
     showThePanel();
     recordShownFrames();
     pressKey('s');
-    OverlayLayout layout = callsLayout();
     std::vector<std::string> picked;
-    for (const PlacedText& line : layout.lines) {
+    for (const PlacedText& line : linesOf(callsPanel())) {
         if (line.highlighted) {
             picked.push_back(line.text);
         }
@@ -134,8 +119,8 @@ TEST_F(CallsPanel, TheCallsTheLatestInputChangedArePickedOutUntilTheNextInput) {
     EXPECT_GT(highlighterYellow(lastShownFrame()), 100);
     pressKey('i');
     pressKey('i');
-    layout = callsLayout();
-    EXPECT_TRUE(std::none_of(layout.lines.begin(), layout.lines.end(),
+    const std::vector<PlacedText> lines = linesOf(callsPanel());
+    EXPECT_TRUE(std::none_of(lines.begin(), lines.end(),
                              [](const PlacedText& line) { return line.highlighted; }));
     EXPECT_EQ(highlighterYellow(lastShownFrame()), 0);
 }

@@ -3,7 +3,7 @@
 // too narrow for its largest font. Nothing here asks the overlay where it put its lines.
 #include "support/gl_session.h"
 
-#include "core/frame_loop.h"
+#include "frame/frame.h"
 
 #include <string>
 
@@ -101,7 +101,7 @@ TEST_F(OverlayOnScreen, InsideTheScissorRectangleTheFrameIsTheOneWithoutIt) {
                 continue;
             }
             const bool underThePanel = !withinTolerance(unscissored.at(x, y), plain.at(x, y), 0);
-            const bool overTheObject = !withinTolerance(plain.at(x, y), BACKGROUND, 2);
+            const bool overTheObject = !isBackground(plain.at(x, y));
             panelOverTheObject += underThePanel && overTheObject ? 1 : 0;
             differing += withinTolerance(scissored.at(x, y), unscissored.at(x, y), 1) ? 0 : 1;
         }

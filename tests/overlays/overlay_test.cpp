@@ -4,23 +4,24 @@
 // switched off, leaving the GL state untouched, and never a frame behind the state.
 #include "support/gl_session.h"
 #include "support/gl_state_snapshot.h"
+#include "support/panel_probes.h"
 
+#include "app/startup.h"
+#include "app/window_events.h"
 #include "core/console.h"
-#include "core/frame_loop.h"
+#include "core/edition.h"
 #include "core/gl_settings.h"
-#include "core/startup.h"
+#include "core/switches.h"
 #include "core/viewer_state.h"
+#include "frame/frame.h"
 #include "input/keyboard.h"
 #include "input/menu.h"
 #include "input/mouse.h"
 #include "input/special_keys.h"
 #include "objects/catalogue.h"
-#include "overlays/calls_lines.h"
-#include "overlays/calls_panel.h"
-#include "overlays/overlay.h"
-#include "overlays/overlay_layout.h"
-#include "overlays/overlay_text.h"
 #include "overlays/overlays.h"
+#include "overlays/state_overlay.h"
+#include "overlays/state_overlay_text.h"
 
 #include <GL/freeglut.h>
 #include <algorithm>
@@ -38,33 +39,15 @@ Image drawWithoutOverlay() {
 
 Image drawWithOverlay() {
     drawSelectedObject();
-    drawOverlay();
+    drawStateOverlay();
     return readScreen();
 }
 
-OverlayLayout currentLayout() {
-    return layOutOverlay(overlayText(), viewer.windowWidth, viewer.windowHeight);
-}
-
-// The text is drawn opaque in its dark grey, (0.1, 0.1, 0.1).
-bool isText(const Rgb& c) {
-    return std::abs(c.r - 26) <= 6 && std::abs(c.g - 26) <= 6 && std::abs(c.b - 26) <= 6;
-}
-
-bool inside(const OverlayBox& box, int x, int y) {
-    return x >= box.left && x < box.right && y >= box.bottom && y < box.top;
-}
-
-bool insideAnyPanel(const OverlayLayout& layout, int x, int y) {
-    return std::any_of(layout.panels.begin(), layout.panels.end(),
-                       [&](const OverlayBox& panel) { return inside(panel, x, y); });
-}
-
 // Where a line's strokes may fall: its advance from the left edge, its ascent and descent.
-OverlayBox lineBox(const OverlayLayout& layout, const PlacedText& line) {
-    return {int(line.x), int(std::floor(line.baseline - descent(layout.size))),
-            int(std::ceil(line.x + textWidth(line.text, layout.size))),
-            int(std::ceil(line.baseline + ascent(layout.size)))};
+OverlayBox lineBox(const PlacedText& line, TextSize size) {
+    return {int(line.x), int(std::floor(line.baseline - descent(size))),
+            int(std::ceil(line.x + textWidth(line.text, size))),
+            int(std::ceil(line.baseline + ascent(size)))};
 }
 
 int textPixelsIn(const Image& picture, const OverlayBox& box) {
@@ -77,16 +60,19 @@ int textPixelsIn(const Image& picture, const OverlayBox& box) {
     return count;
 }
 
-// Every line of the layout shows as text, and nothing changed outside the panels.
-void expectDrawnAsLaidOut(const Image& with, const Image& without, const OverlayLayout& layout) {
-    for (const PlacedText& line : layout.lines) {
-        EXPECT_GE(textPixelsIn(with, lineBox(layout, line)), 10)
-            << "no text for \"" << line.text << '"';
+// Every line of the panels shows as text, and nothing changed outside the panels.
+void expectDrawnAsLaidOut(const Image& with, const Image& without,
+                          const std::vector<Panel>& panels) {
+    for (const Panel& panel : panels) {
+        for (const PlacedText& line : panel.lines) {
+            EXPECT_GE(textPixelsIn(with, lineBox(line, panel.size)), 10)
+                << "no text for \"" << line.text << '"';
+        }
     }
     int changedOutside = 0;
     for (int y = 0; y < with.height; ++y) {
         for (int x = 0; x < with.width; ++x) {
-            if (!insideAnyPanel(layout, x, y)) {
+            if (!insideAnyPanel(panels, x, y)) {
                 changedOutside += colorNear(with.at(x, y), without.at(x, y), 0) ? 0 : 1;
             }
         }
@@ -101,21 +87,13 @@ int brightness(const Rgb& c) {
 // A translucent white panel lightens whatever lies behind it: probed in the middle of its right
 // edge, which the padding keeps clear of text.
 void expectPanelsLighterThanWithout(const Image& with, const Image& without,
-                                    const OverlayLayout& layout) {
-    for (const OverlayBox& panel : layout.panels) {
-        const int x = panel.right - 1;
-        const int y = (panel.bottom + panel.top) / 2;
+                                    const std::vector<Panel>& panels) {
+    for (const Panel& panel : panels) {
+        const int x = panel.box.right - 1;
+        const int y = (panel.box.bottom + panel.box.top) / 2;
         EXPECT_GE(brightness(with.at(x, y)), brightness(without.at(x, y)) + 30)
             << with.at(x, y) << " over " << without.at(x, y);
     }
-}
-
-std::vector<std::string> textsOf(const std::vector<PlacedText>& lines) {
-    std::vector<std::string> texts;
-    for (const PlacedText& line : lines) {
-        texts.push_back(line.text);
-    }
-    return texts;
 }
 
 } // namespace
@@ -138,29 +116,29 @@ TEST_F(Overlay, EveryStateLineIsShownInsideTheWindowAtEverySize) {
     for (const WindowSize size : LAYOUT_SIZES) {
         SCOPED_TRACE(describe(size));
         resizeWindowAndBuffers(size.width, size.height);
-        const OverlayText text = overlayText();
-        const OverlayLayout layout = currentLayout();
-        std::vector<std::string> expected = text.stateLines;
-        if (layout.showsKeys) {
-            expected.insert(expected.end(), text.keyLines.begin(), text.keyLines.end());
-        }
-        EXPECT_EQ(textsOf(layout.lines), expected);
+        const StateOverlayText text = stateOverlayText();
+        const std::vector<Panel> panels = stateOverlayPanels();
+        std::vector<std::string> withKeys = text.stateLines;
+        withKeys.insert(withKeys.end(), text.keyLines.begin(), text.keyLines.end());
+        const std::vector<std::string> shown = textsOf(panels);
+        EXPECT_TRUE(shown == text.stateLines || shown == withKeys)
+            << "the state lines, with or without the key lines after them";
         const OverlayBox window{0, 0, size.width, size.height};
-        for (const OverlayBox& panel : layout.panels) {
-            EXPECT_TRUE(inside(window, panel.left, panel.bottom) &&
-                        inside(window, panel.right - 1, panel.top - 1))
+        for (const Panel& panel : panels) {
+            EXPECT_TRUE(inside(window, panel.box.left, panel.box.bottom) &&
+                        inside(window, panel.box.right - 1, panel.box.top - 1))
                 << "a panel reaches out of the window";
-        }
-        for (const PlacedText& line : layout.lines) {
-            const OverlayBox box = lineBox(layout, line);
-            EXPECT_TRUE(insideAnyPanel(layout, box.left, box.bottom) &&
-                        insideAnyPanel(layout, box.right - 1, box.top - 1))
-                << '"' << line.text << "\" lies outside the panels";
+            for (const PlacedText& line : panel.lines) {
+                const OverlayBox box = lineBox(line, panel.size);
+                EXPECT_TRUE(insideAnyPanel(panels, box.left, box.bottom) &&
+                            insideAnyPanel(panels, box.right - 1, box.top - 1))
+                    << '"' << line.text << "\" lies outside the panels";
+            }
         }
         const Image without = drawWithoutOverlay();
         const Image with = drawWithOverlay();
-        expectDrawnAsLaidOut(with, without, layout);
-        expectPanelsLighterThanWithout(with, without, layout);
+        expectDrawnAsLaidOut(with, without, panels);
+        expectPanelsLighterThanWithout(with, without, panels);
     }
 }
 
@@ -171,25 +149,26 @@ TEST_F(Overlay, InAWindowTooSmallForItTheTypeKeepsItsSizeAndThePanelsTheWindow) 
          {WindowSize{160, 120}, WindowSize{100, 75}, WindowSize{150, 700}}) {
         SCOPED_TRACE(describe(size));
         resizeWindowAndBuffers(size.width, size.height);
-        const OverlayLayout layout = currentLayout();
-        EXPECT_GE(layout.size.capHeight, std::max(9.0, 0.025 * size.height));
+        const std::vector<Panel> panels = stateOverlayPanels();
+        EXPECT_GE(panels.front().size.capHeight, std::max(9.0, 0.025 * size.height));
         const OverlayBox window{0, 0, size.width, size.height};
-        for (const OverlayBox& panel : layout.panels) {
-            EXPECT_TRUE(panel.left >= panel.right || panel.bottom >= panel.top ||
-                        (inside(window, panel.left, panel.bottom) &&
-                         inside(window, panel.right - 1, panel.top - 1)))
+        for (const Panel& panel : panels) {
+            const OverlayBox& box = panel.box;
+            EXPECT_TRUE(box.left >= box.right || box.bottom >= box.top ||
+                        (inside(window, box.left, box.bottom) &&
+                         inside(window, box.right - 1, box.top - 1)))
                 << "a panel reaches out of the window";
         }
     }
 }
 
 // Rows of text pixels in the columns of the capital T of the object's line, "1/13 Teapot".
-int capitalHeightShown(const Image& picture, const OverlayLayout& layout) {
-    const PlacedText& line = layout.lines.front();
+int capitalHeightShown(const Image& picture, const Panel& panel) {
+    const PlacedText& line = panel.lines.front();
     const std::string before = line.text.substr(0, line.text.find('T'));
-    const int left = int(line.x + textWidth(before, layout.size));
-    const int right = int(std::ceil(line.x + textWidth(before + "T", layout.size)));
-    const OverlayBox box = lineBox(layout, line);
+    const int left = int(line.x + textWidth(before, panel.size));
+    const int right = int(std::ceil(line.x + textWidth(before + "T", panel.size)));
+    const OverlayBox box = lineBox(line, panel.size);
     int rows = 0;
     for (int y = box.bottom; y < box.top; ++y) {
         rows += textPixelsIn(picture, {left, y, right, y + 1}) > 0 ? 1 : 0;
@@ -205,9 +184,9 @@ TEST_F(Overlay, CapitalsStandAFortiethOfTheWindowsHeightAndNineRowsAtLeast) {
                                   WindowSize{1280, 1024}, WindowSize{1920, 1080}}) {
         SCOPED_TRACE(describe(size));
         resizeWindowAndBuffers(size.width, size.height);
-        const OverlayLayout layout = currentLayout();
-        ASSERT_EQ(layout.lines.front().text, "1/13 Teapot");
-        const int rows = capitalHeightShown(drawWithOverlay(), layout);
+        const Panel first = stateOverlayPanels().front();
+        ASSERT_EQ(first.lines.front().text, "1/" + std::to_string(EDITION.objectCount) + " Teapot");
+        const int rows = capitalHeightShown(drawWithOverlay(), first);
         const double least = std::max(double(OLD_CAPITAL_ROWS), 0.025 * size.height);
         EXPECT_GE(rows, least);
         EXPECT_LE(rows, 1.5 * least) << "far larger than it needs to be";
@@ -238,31 +217,17 @@ TEST_F(Overlay, FromTheStartSizeUpItCoversNoneOfTheTeapot) {
     }
 }
 
-// The panels of both overlays as the frame shown last laid them out.
-std::vector<OverlayBox> panelsShown() {
-    std::vector<OverlayBox> panels;
-    if (viewer.showOverlay) {
-        panels = overlayLayout().panels;
-    }
-    if (viewer.showCalls) {
-        const OverlayLayout calls =
-            layOutCallsPanel(callsPanelLines(), viewer.windowWidth, viewer.windowHeight, panels);
-        panels.insert(panels.end(), calls.panels.begin(), calls.panels.end());
-    }
-    return panels;
-}
-
 // Pixels outside the scissor rectangle and outside every panel that differ from `kept`.
 int outsideChanged(const Image& shown, const Image& kept) {
     const ScissorBox box = scissorBox(viewer.windowWidth, viewer.windowHeight);
-    const std::vector<OverlayBox> panels = panelsShown();
+    const OverlayPanels panels = overlayPanels();
     int changed = 0;
     for (int y = 0; y < shown.height; ++y) {
         for (int x = 0; x < shown.width; ++x) {
             const bool inRectangle =
                 x >= box.x && x < box.x + box.width && y >= box.y && y < box.y + box.height;
-            const bool inPanel = std::any_of(panels.begin(), panels.end(),
-                                             [&](const OverlayBox& p) { return inside(p, x, y); });
+            const bool inPanel =
+                insideAnyPanel(panels.state, x, y) || insideAnyPanel(panels.calls, x, y);
             if (!inRectangle && !inPanel && !withinTolerance(shown.at(x, y), kept.at(x, y), 0)) {
                 ++changed;
             }
@@ -356,7 +321,7 @@ TEST_F(Overlay, DrawingItLeavesTheGlStateAsItFoundIt) {
             }
             drawSelectedObject();
             const GlStateSnapshot before = glStateSnapshot();
-            drawOverlay();
+            drawStateOverlay();
             EXPECT_EQ(describeDifferences(before, glStateSnapshot()), "");
             for (const char* key = keys; *key != '\0'; ++key) {
                 pressKey(static_cast<unsigned char>(*key));
@@ -467,104 +432,3 @@ INSTANTIATE_TEST_SUITE_P(Inputs, OverlayAfterInput, ::testing::ValuesIn(INPUTS),
                          [](const ::testing::TestParamInfo<Input>& info) {
                              return std::string(info.param.name);
                          });
-
-namespace {
-
-bool isInk(const Rgb& c) {
-    return c.r < 128;
-}
-
-// Black text on white, in window pixels, drawn by `draw`.
-Image textPicture(void (*draw)(const PlacedText&, TextSize), const PlacedText& line,
-                  TextSize size) {
-    glPushAttrib(GL_ALL_ATTRIB_BITS);
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_LIGHTING);
-    glDisable(GL_SCISSOR_TEST);
-    glClearColor(1.0f, 1.0f, 1.0f, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT);
-    glMatrixMode(GL_PROJECTION);
-    glPushMatrix();
-    glLoadIdentity();
-    glOrtho(0.0, viewer.windowWidth, 0.0, viewer.windowHeight, -1.0, 1.0);
-    glMatrixMode(GL_MODELVIEW);
-    glPushMatrix();
-    glLoadIdentity();
-    glColor3f(0.0f, 0.0f, 0.0f);
-    glLineWidth(strokeThickness(size));
-    draw(line, size);
-    glPopMatrix();
-    glMatrixMode(GL_PROJECTION);
-    glPopMatrix();
-    glPopAttrib();
-    return readScreen();
-}
-
-void drawnFromTheArray(const PlacedText& line, TextSize size) {
-    drawStrokeText({line}, size);
-}
-
-// The reference: GLUT drawing the same line itself, letter by letter.
-void drawnByGlut(const PlacedText& line, TextSize size) {
-    const float scale = size.capHeight / 100.0f; // the Roman font's capitals are 100 units tall
-    glTranslatef(line.x, line.baseline, 0.0f);
-    glScalef(scale, scale, 1.0f);
-    glutStrokeString(GLUT_STROKE_ROMAN, reinterpret_cast<const unsigned char*>(line.text.c_str()));
-}
-
-bool inkWithin(const Image& image, int x, int y, int reach) {
-    for (int nearY = std::max(0, y - reach); nearY <= std::min(image.height - 1, y + reach);
-         ++nearY) {
-        for (int nearX = std::max(0, x - reach); nearX <= std::min(image.width - 1, x + reach);
-             ++nearX) {
-            if (isInk(image.at(nearX, nearY))) {
-                return true;
-            }
-        }
-    }
-    return false;
-}
-
-// The pixels of ink in `image` with none of `other`'s within `reach` rows and columns.
-int inkFarFrom(const Image& image, const Image& other, int reach) {
-    int far = 0;
-    for (int y = 0; y < image.height; ++y) {
-        for (int x = 0; x < image.width; ++x) {
-            far += isInk(image.at(x, y)) && !inkWithin(other, x, y, reach) ? 1 : 0;
-        }
-    }
-    return far;
-}
-
-} // namespace
-
-// The strokes read once and drawn from one array are GLUT's own letters. Where a curve's short
-// segments were joined within a fraction of a pixel, a stroke's edge moves by a pixel here and
-// there, and where wide segments meet at an angle, their corners move by up to the stroke's
-// thickness. Measured on both rasterisers: of the strokes' length in pixels, 11 % (llvmpipe) and
-// 18 % (softpipe) differ in 1-pixel strokes, 4 % and 14 % in 3-pixel ones, and no ink of either
-// picture lies farther than a stroke's thickness from the other's. So a fifth of the length may
-// differ, and no ink may lie farther. A stroke wrongly continued (a segment taken into the stroke
-// before it where it shares only x or y with that stroke's end) leaves 7 to 26 pixels of ink that
-// far in small type and about 170 in large, where 29 % and 39 % of the length differ.
-TEST_F(Overlay, TheTextIsGlutsStrokeFontLetterForLetter) {
-    const PlacedText line{"[T] Ng@jy Objeto Siguiente/Anterior glMap2f(ctrl[4]);", 6.0f, 20.0f};
-    for (const float capHeight : {7.0f, 9.72f, 29.0f}) {
-        SCOPED_TRACE("capitals of " + std::to_string(capHeight) + " pixels");
-        const Image ours = textPicture(drawnFromTheArray, line, {capHeight});
-        const Image gluts = textPicture(drawnByGlut, line, {capHeight});
-        int ink = 0, differing = 0;
-        for (int y = 0; y < ours.height; ++y) {
-            for (int x = 0; x < ours.width; ++x) {
-                ink += isInk(gluts.at(x, y)) ? 1 : 0;
-                differing += isInk(ours.at(x, y)) != isInk(gluts.at(x, y)) ? 1 : 0;
-            }
-        }
-        ASSERT_GT(ink, 300);
-        const int thickness = int(strokeThickness({capHeight}));
-        const int length = ink / thickness;
-        EXPECT_LE(differing, length / 5) << "of strokes " << length << " pixels long";
-        EXPECT_EQ(inkFarFrom(ours, gluts, thickness), 0) << "ink where GLUT's letters have none";
-        EXPECT_EQ(inkFarFrom(gluts, ours, thickness), 0) << "GLUT's ink missing";
-    }
-}

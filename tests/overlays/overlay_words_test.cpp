@@ -1,13 +1,14 @@
 // What the overlay says, as a table of states: every switch both ways, the ends of the catalogue,
 // levels of detail and frame intervals, reporting off and a spin held under a drag, each in the
 // console's words. Built once per edition.
+#include "support/catalogue_names.h"
 #include "support/gl_session.h"
 
 #include "core/console.h"
+#include "core/edition.h"
 #include "core/viewer_state.h"
-#include "editions/edition.h"
 #include "input/mouse.h"
-#include "overlays/overlay_text.h"
+#include "overlays/state_overlay_text.h"
 
 #include <GL/freeglut.h>
 #include <algorithm>
@@ -15,11 +16,24 @@
 
 namespace {
 
+bool isColormat() {
+    return EDITION.colorMaterialSwitch;
+}
+
+const std::vector<std::string>& objectNames() {
+    return isColormat() ? COLORMAT_OBJECT_NAMES : VISTAL_OBJECT_NAMES;
+}
+
+// "4/13 BezierCurve": the entry counted from 1 among the catalogue's.
+std::string objectLine(int number, const std::string& name) {
+    return std::to_string(number) + "/" + std::to_string(objectNames().size()) + " " + name;
+}
+
 using OverlayLines = std::vector<std::string>;
 
 // The start-up state of each edition, once the console's last line was the first reshape.
 const OverlayLines VISTAL_START = {
-    "1/13 Teapot",
+    objectLine(1, "Teapot"),
     "[p] Perspectiva",
     "[f] Relleno",
     "[l] Sin Lineas",
@@ -35,7 +49,7 @@ const OverlayLines VISTAL_START = {
 };
 
 const OverlayLines COLORMAT_START = {
-    "1/12 Teapot",
+    objectLine(1, "Teapot"),
     "[p] Perspectiva",
     "[f] Relleno",
     "[l] Sin Lineas",
@@ -56,10 +70,6 @@ const OverlayLines KEYS = {
     "[Up] [Down] Sube/Baja Camara",      "[Left] [Right] Gira objeto",
     "[PgUp] [Pgdn] Framerate",           "[i] Info  [h] Ayuda  [Esc] Exit",
 };
-
-bool isColormat() {
-    return EDITION.colorMaterialSwitch;
-}
 
 const OverlayLines& startLines() {
     return isColormat() ? COLORMAT_START : VISTAL_START;
@@ -86,7 +96,6 @@ OverlayLines expectedLines(const ChangedLines& changed) {
 
 void setFrameRateIndex(int index) {
     viewer.frameRateIndex = index;
-    viewer.frameIntervalMs = FRAME_INTERVALS_MS[index];
 }
 
 // Every switch turned away from its start-up setting, the m switch too where the edition has it.
@@ -130,13 +139,13 @@ std::vector<StateCase> stateCases() {
         {"every switch the other way", flipEverySwitch, everySwitchFlipped()},
         {"the fourth object",
          [] { selectObject("BezierCurve"); },
-         {{"1/", colormat ? "4/12 BezierCurve" : "4/13 BezierCurve"}}},
+         {{"1/", objectLine(4, "BezierCurve")}}},
         {"the cylinder",
          [] { selectObject("Cilindro"); },
-         {{"1/", colormat ? "9/12 Cilindro" : "10/13 Cilindro"}}},
+         {{"1/", objectLine(colormat ? 9 : 10, "Cilindro")}}},
         {"the last object",
          [] { viewer.currentObject = EDITION.objectCount - 1; },
-         {{"1/", colormat ? "12/12 Plano Movil" : "13/13 Plano Movil"}}},
+         {{"1/", objectLine(int(objectNames().size()), objectNames().back())}}},
         {"the lowest detail", [] { viewer.detailLevel = 1; }, {{"Nivel", "Nivel de detalle: 1"}}},
         {"a lower detail",
          [] { viewer.detailLevel = EDITION.defaultDetailLevel - 1; },
@@ -173,13 +182,12 @@ TEST_F(OverlayWords, SaysWhatEachStateIsInTheConsolesWords) {
     for (const StateCase& c : stateCases()) {
         SCOPED_TRACE(c.what);
         viewer = ViewerState();
-        resetDragMode();
         {
             ConsoleCapture quiet;
             printLineAlways("reshape: ", 480, "x", 360);
         }
         c.change();
-        const OverlayText text = overlayText();
+        const StateOverlayText text = stateOverlayText();
         EXPECT_EQ(text.stateLines, expectedLines(c.changed));
         EXPECT_EQ(text.keyLines, KEYS);
     }

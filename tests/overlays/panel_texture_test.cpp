@@ -4,15 +4,14 @@
 // overlays off no texture is left.
 #include "support/gl_session.h"
 #include "support/gl_state_snapshot.h"
+#include "support/panel_probes.h"
 
 #include "calls/gl_call_spy.h"
 #include "core/camera.h"
-#include "core/frame_loop.h"
 #include "core/viewer_state.h"
-#include "overlays/calls_lines.h"
-#include "overlays/calls_panel.h"
-#include "overlays/overlay.h"
+#include "frame/frame.h"
 #include "overlays/overlays.h"
+#include "overlays/panel_texture.h"
 #include "overlays/panels.h"
 
 #include <algorithm>
@@ -44,16 +43,13 @@ void showBothOverlays() {
 }
 
 std::vector<Panel> everyPanel() {
-    const OverlayLayout state = overlayLayout();
-    std::vector<Panel> panels = panelsOf(state);
-    const std::vector<Panel> calls = panelsOf(
-        layOutCallsPanel(callsPanelLines(), viewer.windowWidth, viewer.windowHeight, state.panels));
-    panels.insert(panels.end(), calls.begin(), calls.end());
-    return panels;
+    OverlayPanels panels = overlayPanels();
+    panels.state.insert(panels.state.end(), panels.calls.begin(), panels.calls.end());
+    return panels.state;
 }
 
-// Both overlays drawn afresh over the object, every panel and all of its text, together as a
-// frame draws them.
+// Both overlays drawn afresh over the object, every panel and all of its text, together, as the
+// first frame that shows them draws them.
 Image drawnAfresh() {
     drawSelectedObject();
     beginPanels();
@@ -82,7 +78,7 @@ Image frameShown() {
 
 // The calls of one frame that the spy sees.
 struct FrameCalls {
-    int textDraws = 0; // glDrawArrays: the strokes of the panels drawn afresh
+    int textDraws = 0; // glutStrokeString: a line of the panels drawn afresh
     int copies = 0;    // glTexSubImage2D: panels put into the texture
 };
 
@@ -91,7 +87,7 @@ FrameCalls callsOfAFrame() {
     renderFrame();
     FrameCalls counted;
     for (const SpiedCall& call : glCallSpy.calls) {
-        counted.textDraws += call.name == "glDrawArrays" ? 1 : 0;
+        counted.textDraws += call.name == "glutStrokeString" ? 1 : 0;
         counted.copies += call.name == "glTexSubImage2D" ? 1 : 0;
     }
     return counted;
@@ -99,6 +95,10 @@ FrameCalls callsOfAFrame() {
 
 size_t panelCount() {
     return everyPanel().size();
+}
+
+size_t lineCount() {
+    return linesOf(everyPanel()).size();
 }
 
 // Texture names come from 1 up; the viewer makes no other textures.
@@ -150,10 +150,10 @@ TEST_F(PanelTexture, TextIsDrawnOnlyForPanelsThatChangedAndCopiedOnceTheyStay) {
     resizeWindowAndBuffers(LARGE_WINDOW.width, LARGE_WINDOW.height);
     showBothOverlays();
     const FrameCalls switchedOn = callsOfAFrame();
-    EXPECT_EQ(switchedOn.textDraws, int(panelCount())) << "every panel drawn afresh";
+    EXPECT_EQ(switchedOn.textDraws, int(lineCount())) << "every panel drawn afresh";
     EXPECT_EQ(switchedOn.copies, 0);
     const FrameCalls settling = callsOfAFrame();
-    EXPECT_EQ(settling.textDraws, 2 * int(panelCount())) << "drawn afresh, then as coverage";
+    EXPECT_EQ(settling.textDraws, 2 * int(lineCount())) << "drawn afresh, then as coverage";
     EXPECT_EQ(settling.copies, int(panelCount())) << "every panel, unchanged, into the texture";
     for (int frame = 3; frame <= 5; ++frame) {
         SCOPED_TRACE("still, frame " + std::to_string(frame));
@@ -171,7 +171,7 @@ TEST_F(PanelTexture, TextIsDrawnOnlyForPanelsThatChangedAndCopiedOnceTheyStay) {
         SCOPED_TRACE("spinning, frame " + std::to_string(frame));
         turnTheObject();
         const FrameCalls spinning = callsOfAFrame();
-        EXPECT_EQ(spinning.textDraws, 1) << "the glRotatef line's panel alone";
+        EXPECT_EQ(spinning.textDraws, 1) << "the glRotatef line alone, on its panel";
         EXPECT_EQ(spinning.copies, 0) << "a line that changes in every frame stays out";
     }
 }
@@ -194,7 +194,8 @@ TEST_F(PanelTexture, WithBothOverlaysOffNoTextureIsLeftAndAFrameDrawsNothingOfTh
         glCallSpy.calls.clear();
         renderFrame();
         for (const SpiedCall& call : glCallSpy.calls) {
-            EXPECT_TRUE(call.name.find("Tex") == std::string::npos && call.name != "glDrawArrays")
+            EXPECT_TRUE(call.name.find("Tex") == std::string::npos &&
+                        call.name != "glutStrokeString")
                 << call.name << " in a frame with both overlays off";
         }
     }
@@ -212,7 +213,7 @@ TEST_F(PanelTexture, LayingThePanelsOverTheFrameLeavesTheGlStateAsItFoundIt) {
             const GlStateSnapshot before = glStateSnapshot();
             drawOverlays();
             EXPECT_EQ(describeDifferences(before, glStateSnapshot()), "") << "frame " << frame;
-            settleOverlays();
+            settlePanelTexture();
         }
         viewer.showOverlay = viewer.showCalls = false;
         pressKeys(keys);

@@ -10,6 +10,8 @@ shift 2
 programs="$*"
 [ -n "$programs" ] || { echo "deb_package_test.sh: no program named" >&2; exit 2; }
 source_dir=$(cd "$(dirname "$0")/../.." && pwd)
+source_top=$source_dir
+. "$source_dir/scripts/common.sh"
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
@@ -131,32 +133,31 @@ fi
 # reshape and draw their first frame: the light grey background with the teapot at the centre.
 # shellcheck disable=SC2016
 first_frame='
-    program=$1 console=$2 shot=$3
+    program=$1 console=$2 shot=$3 source_top=$4
+    . "$source_top/scripts/common.sh"
     "$program" >"$console" 2>&1 &
     viewer=$!
     status=1
-    for _ in $(seq 1 100); do
-        sleep 0.1
-        kill -0 "$viewer" 2>/dev/null || break
-        grep -qx "reshape: 480x360" "$console" || continue
-        info=$(xwininfo -name "Objetos en Glut" 2>/dev/null) || continue
+    pixel() { convert "$shot" -crop "1x1+$1+$2" +repage -depth 8 rgb:- | od -An -tu1 | tr -s " "; }
+    drawn() {
+        grep -qx "reshape: 480x360" "$console" || return 1
+        info=$(xwininfo -name "$(window_title)" 2>/dev/null) || return 1
         window=$(echo "$info" | sed -n "s/.*Window id: \(0x[0-9a-f]*\).*/\1/p")
         size=$(echo "$info" | sed -n "s/.*Width: \([0-9]*\)/\1/p;s/.*Height: \([0-9]*\)/\1/p" | paste -sd x)
-        [ "$size" = 480x360 ] || continue
-        import -window "$window" "$shot" 2>/dev/null || continue
-        pixel() { convert "$shot" -crop "1x1+$1+$2" +repage -depth 8 rgb:- | od -An -tu1 | tr -s " "; }
-        [ "$(pixel 5 5)" = " 230 230 230" ] || continue
-        [ "$(pixel 240 180)" != " 230 230 230" ] || continue
+        [ "$size" = 480x360 ] || return 1
+        import -window "$window" "$shot" 2>/dev/null || return 1
+        [ "$(pixel 5 5)" = " 230 230 230" ] && [ "$(pixel 240 180)" != " 230 230 230" ] || return 1
         status=0
-        break
-    done
+    }
+    drawn_or_ended() { sleep 0.1; ! kill -0 "$viewer" 2>/dev/null || drawn; }
+    wait_until 100 0 drawn_or_ended
     kill "$viewer" 2>/dev/null
     exit $status
 '
 for program in $programs; do
     [ -x "$root/usr/bin/$program" ] || continue
     if ! "$with_x_server" sh -c "$first_frame" first_frame "$root/usr/bin/$program" \
-        "$scratch/$program.console" "$scratch/$program.png"; then
+        "$scratch/$program.console" "$scratch/$program.png" "$source_dir"; then
         echo "--- console of the unpacked $program:"
         cat "$scratch/$program.console"
         fail "the unpacked $program did not reach its first frame within 10 seconds"

@@ -12,6 +12,7 @@ extern "C" {
 int __real_fsync(int fd);
 int __real_renameat2(int fromDirectory, const char* from, int toDirectory, const char* to,
                      unsigned int flags);
+int __real_link(const char* from, const char* to);
 
 int __wrap_fsync(int fd) {
     struct stat status = {};
@@ -28,6 +29,11 @@ int __wrap_renameat2(int fromDirectory, const char* from, int toDirectory, const
         return -1;
     }
     return __real_renameat2(fromDirectory, from, toDirectory, to, flags);
+}
+
+int __wrap_link(const char* from, const char* to) {
+    fileCallSpy.calls.emplace_back("link");
+    return __real_link(from, to);
 }
 
 } // extern "C"

@@ -4,8 +4,8 @@
 // nothing.
 #include "picture/file_call_spy.h"
 #include "picture/png_file.h"
-#include "picture/scratch_directory.h"
 #include "support/png_reader.h"
+#include "support/scratch_directory.h"
 
 #include <gtest/gtest.h>
 
@@ -79,7 +79,7 @@ TEST_F(PngFile, EveryByteIsSyncedBeforeThePictureTakesItsName) {
     const ScratchDirectory directory;
     ASSERT_EQ(writeSmallPicture().fileName, "picture.png");
     const std::string wholeFile = std::to_string(std::filesystem::file_size("picture.png"));
-    EXPECT_EQ(fileCallSpy.calls, (Names{"fsync of " + wholeFile + " bytes", "renameat2"}));
+    EXPECT_EQ(fileCallSpy.calls, (Names{"fsync of " + wholeFile + " bytes", namingCall()}));
 }
 
 namespace {
@@ -119,8 +119,8 @@ TEST_P(PngFileOn, NeverReplacesAFileAndTakesTheNextFreeNumber) {
     const PngPicture png = readPng("picture-4.png");
     ASSERT_TRUE(png.read) << png.error;
     EXPECT_EQ(png.rgb, TOP_ROW_FIRST);
-    EXPECT_EQ(std::count(fileCallSpy.calls.begin(), fileCallSpy.calls.end(), "renameat2"), 6)
-        << "the spy saw a rename asked for each name tried";
+    EXPECT_EQ(std::count(fileCallSpy.calls.begin(), fileCallSpy.calls.end(), namingCall()), 6)
+        << "the spy saw the file named for each name tried";
 }
 
 INSTANTIATE_TEST_SUITE_P(FileSystems, PngFileOn, ::testing::ValuesIn(FILE_SYSTEMS),

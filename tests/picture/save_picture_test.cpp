@@ -1,11 +1,11 @@
 // Ctrl+S and Ctrl+E in the running viewer: the frame it draws, or the frame's program, written
 // under the program's, the object's and the time's name, and the console's word on it, saved or
 // not.
-#include "picture/scratch_directory.h"
 #include "support/gl_session.h"
 #include "support/png_reader.h"
+#include "support/scratch_directory.h"
 
-#include "core/frame_loop.h"
+#include "app/window_events.h"
 #include "core/viewer_state.h"
 #include "input/keyboard.h"
 #include "picture/save_frame_program.h"
@@ -91,7 +91,7 @@ TEST_F(SavePicture, CtrlSWritesTheFrameAsShownOverlayIncludedUnderProgramObjectA
     EXPECT_TRUE(png.opaqueRgb8);
     EXPECT_TRUE(showsTheImage(png, swappedFrame));
     // The overlay's panel is in the picture: without it the corner is background.
-    EXPECT_FALSE(withinTolerance(swappedFrame.at(4, 355), BACKGROUND, 2));
+    EXPECT_FALSE(isBackground(swappedFrame.at(4, 355)));
 }
 
 // The program is the frame the key drew, named as the pictures are, and said even with reports

@@ -69,9 +69,12 @@ echo "$report" | grep -q "^Missing packages: xvfb libgtest-dev valgrind$" ||
 # tree of its own runs a stand-in viewer that prints its arguments and ends with status 3; a cmake
 # that does nothing stands in for the build, and every package counts as installed.
 tree="$scratch/tree"
-mkdir -p "$tree/scripts" "$tree/tests/support" "$tree/build"
-cp "$viewer" "$deps" "$tree/scripts/"
+mkdir -p "$tree/scripts" "$tree/tests/support" "$tree/build" "$tree/src/core"
+cp "$viewer" "$deps" "$source_dir/scripts/common.sh" "$tree/scripts/"
 cp "$source_dir/tests/support/with_x_server.sh" "$tree/tests/support/"
+# Where the scripts read the programs' names and the window's title.
+cp "$source_dir/CMakeLists.txt" "$tree/"
+cp "$source_dir/src/core/window.h" "$tree/src/core/"
 for program in vistal vistal_colormat; do
     cat >"$tree/build/$program" <<EOF
 #!/bin/sh

@@ -1,18 +1,22 @@
 #include "support/gl_session.h"
 
+#include "support/poll_until.h"
+
+#include "app/startup.h"
+#include "app/window_events.h"
 #include "calls/call_record.h"
 #include "core/camera.h"
-#include "core/frame_loop.h"
+#include "core/edition.h"
 #include "core/gl_settings.h"
-#include "core/scissor_backdrop.h"
-#include "core/startup.h"
 #include "core/viewer_state.h"
-#include "editions/edition.h"
+#include "frame/frame.h"
+#include "frame/pacing.h"
+#include "frame/scissor_backdrop.h"
 #include "input/keyboard.h"
 #include "input/mouse.h"
 #include "objects/catalogue.h"
 #include "objects/objects.h"
-#include "overlays/calls_lines.h"
+#include "overlays/overlays.h"
 
 #include <GL/freeglut.h>
 #include <algorithm>
@@ -35,8 +39,13 @@ std::vector<std::string> splitLines(const std::string& text) {
     return lines;
 }
 
-int (*const defaultClock)() = readClockMs;
-bool (*const defaultWait)(int) = waitForInputUs;
+// How long the X server and GLUT may take to bring a window's events; they come in milliseconds.
+constexpr int WINDOW_EVENT_TIMEOUT_MS = 2000;
+
+void handleWindowEvents() {
+    pumpEvents(1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+}
 
 } // namespace
 
@@ -47,10 +56,7 @@ void resizeWindow(int width, int height) {
     };
     if (!resized()) {
         glutReshapeWindow(width, height);
-        for (int i = 0; i < 200 && !resized(); ++i) {
-            pumpEvents(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
+        pollUntil(resized, WINDOW_EVENT_TIMEOUT_MS, handleWindowEvents);
     }
     pumpEvents();
 }
@@ -91,16 +97,17 @@ void resizeWindowAndBuffers(int width, int height) {
     // in a frame, and draws none while another window covers this one (other tests' windows on
     // the shared X server), and a window that shrinks gets no frame of its own: this swaps itself,
     // past the spy, as no frame of the viewer's.
-    for (int i = 0; i < 400; ++i) {
+    const auto drawnAtTheSize = [&] {
         drawSelectedObject();
-        if (buffersHaveSize(width, height)) {
-            return;
-        }
+        return buffersHaveSize(width, height);
+    };
+    const auto swapped = [] {
         __real_glutSwapBuffers();
-        pumpEvents(1);
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        handleWindowEvents();
+    };
+    if (!pollUntil(drawnAtTheSize, WINDOW_EVENT_TIMEOUT_MS, swapped)) {
+        FAIL() << "the window's buffers never took the size " << width << "x" << height;
     }
-    FAIL() << "the window's buffers never took the size " << width << "x" << height;
 }
 
 const std::vector<std::string>& startupConsoleLines() {
@@ -229,23 +236,23 @@ void displayIfPosted() {
     }
 }
 
+bool isBackground(const Rgb& c) {
+    return isBackgroundLevel(c.r, c.g, c.b);
+}
+
 int countNonBackground(int x0, int y0, int width, int height, GLenum buffer) {
     std::vector<unsigned char> pixels(size_t(width) * height * 3);
     glReadBuffer(buffer);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(x0, y0, width, height, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
-    int count = 0;
-    for (size_t i = 0; i < pixels.size(); i += 3) {
-        count += withinTolerance({pixels[i], pixels[i + 1], pixels[i + 2]}, BACKGROUND, 2) ? 0 : 1;
-    }
-    return count;
+    return countNonBackground(pixels);
 }
 
 Box drawnBox(const Image& image) {
     Box box{image.width, -1, image.height, -1};
     for (int y = 0; y < image.height; ++y) {
         for (int x = 0; x < image.width; ++x) {
-            if (!withinTolerance(image.at(x, y), BACKGROUND, 2)) {
+            if (!isBackground(image.at(x, y))) {
                 box.left = std::min(box.left, x);
                 box.right = std::max(box.right, x);
                 box.bottom = std::min(box.bottom, y);
@@ -355,23 +362,9 @@ void ViewerTest::SetUp() {
 void resetViewer() {
     while (glGetError() != GL_NO_ERROR) {
     }
-    viewer = ViewerState();
-    resetFingerPhase();
-    resetNurbsControlNet();
-    resetHiddenLinePass();
-    readClockMs = defaultClock;
-    waitForInputUs = defaultWait;
-    resetFrameLoop();
-    resetDragMode();
-    glutSpy = GlutSpy();
-    glutIdleFunc(nullptr);
-    glutMotionFunc(nullptr);
-    glDisable(GL_SCISSOR_TEST);
+    // What a test may have enabled that no setting of the viewer's own clears.
     glDisable(GL_COLOR_MATERIAL);
-    resetCallRecord();
-    releaseBackdrop();
-    forgetCallsPanelLines();
-    setOpenGlDefaults();
+    resetToStart();
     {
         ConsoleCapture quiet;
         resizeWindow(480, 360);
@@ -395,14 +388,11 @@ int main(int argc, char** argv) {
         ConsoleCapture capture;
         initViewer();
         // The first reshape arrives once the window is mapped.
-        for (int i = 0; i < 400; ++i) {
-            pumpEvents(1);
+        const auto reshaped = [&] {
             const auto lines = capture.lines();
-            if (!lines.empty() && lines.back().rfind("reshape: ", 0) == 0) {
-                break;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
+            return !lines.empty() && lines.back().rfind("reshape: ", 0) == 0;
+        };
+        pollUntil(reshaped, WINDOW_EVENT_TIMEOUT_MS, handleWindowEvents);
         pumpEvents();
         startupLines = capture.lines();
     }

@@ -2,6 +2,8 @@
 // the test main, and the viewer's callbacks called directly against the real GL.
 #pragma once
 
+#include "support/background.h"
+
 #include <gtest/gtest.h>
 
 #include <GL/gl.h>
@@ -76,8 +78,9 @@ void drawSelectedObject();
 bool withinTolerance(const Rgb& a, const Rgb& b, int tolerance);
 ::testing::AssertionResult colorNear(const Rgb& actual, const Rgb& expected, int tolerance = 8);
 
-// The background colour of the viewer, (0.9, 0.9, 0.9).
-constexpr Rgb BACKGROUND = {230, 230, 230};
+// The background colour of the viewer, (0.9, 0.9, 0.9), and whether a pixel shows it.
+constexpr Rgb BACKGROUND = {BACKGROUND_LEVEL, BACKGROUND_LEVEL, BACKGROUND_LEVEL};
+bool isBackground(const Rgb& c);
 
 // Number of pixels in a rectangle (GL coordinates) that differ from the background.
 int countNonBackground(int x0, int y0, int width, int height, GLenum buffer = GL_BACK);

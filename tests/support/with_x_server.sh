@@ -3,6 +3,7 @@
 # tests sending real input never share a pointer or a keyboard focus with another test. The server
 # ends with the wrapper, however the wrapper ends; when it does not start, what it said is shown.
 set -u
+. "$(dirname "$0")/../../scripts/common.sh"
 scratch=$(mktemp -d)
 server=""
 
@@ -25,11 +26,9 @@ trap 'exit 143' TERM
 Xvfb -displayfd 3 -nolisten tcp -noreset -screen 0 "${VISTAL_XVFB_SCREEN:-1280x1024x24}" \
     3>"$scratch/display" 2>"$scratch/errors" &
 server=$!
-for _ in $(seq 1 200); do
-    [ -s "$scratch/display" ] && break
-    kill -0 "$server" 2>/dev/null || break
-    sleep 0.05
-done
+# Xvfb writes its display's number once it is ready, or ends.
+started() { [ -s "$scratch/display" ] || ! kill -0 "$server" 2>/dev/null; }
+wait_until 200 0.05 started || true
 if [ ! -s "$scratch/display" ]; then
     echo "with_x_server: Xvfb did not start; its standard error:" >&2
     cat "$scratch/errors" >&2

@@ -5,6 +5,7 @@
 # client connects; its log names the display. The compositor ends with the wrapper, however the
 # wrapper ends; when it does not start, what it said is shown.
 set -u
+. "$(dirname "$0")/../../scripts/common.sh"
 # mktemp -d makes the directory 0700, as a Wayland runtime directory must be.
 scratch=$(mktemp -d)
 compositor=""
@@ -40,13 +41,13 @@ setpriv --pdeathsig TERM weston --backend=headless-backend.so --xwayland --no-co
     >/dev/null 2>"$scratch/errors" &
 compositor=$!
 display=""
-for _ in $(seq 1 200); do
+# Weston's log names the X display once it listens on one, or Weston ends.
+listening() {
     display=$(sed -n 's/.*xserver listening on display \(:[0-9][0-9]*\)$/\1/p' "$scratch/weston.log" \
         2>/dev/null)
-    [ -n "$display" ] && break
-    kill -0 "$compositor" 2>/dev/null || break
-    sleep 0.05
-done
+    [ -n "$display" ] || ! kill -0 "$compositor" 2>/dev/null
+}
+wait_until 200 0.05 listening || true
 if [ -z "$display" ]; then
     echo "with_xwayland_server: Weston gave no X display; its log and standard error:" >&2
     cat "$scratch/weston.log" "$scratch/errors" >&2 2>/dev/null

@@ -1,5 +1,7 @@
 #include "support/x_session.h"
 
+#include "support/poll_until.h"
+
 #include <X11/Xlib.h>
 
 #include <X11/XKBlib.h>
@@ -143,27 +145,21 @@ void ViewerProcess::collect(int timeoutMs) {
 }
 
 ::testing::AssertionResult ViewerProcess::waitForOutput(const std::string& text, int timeoutMs) {
-    const auto start = Clock::now();
-    while (out_.find(text) == std::string::npos) {
-        if (msSince(start) > timeoutMs) {
-            return ::testing::AssertionFailure()
-                   << "no \"" << text << "\" on the console within " << timeoutMs << " ms\n"
-                   << transcript();
-        }
-        collect(20);
+    if (!pollUntil([&] { return out_.find(text) != std::string::npos; }, timeoutMs,
+                   [&] { collect(20); })) {
+        return ::testing::AssertionFailure()
+               << "no \"" << text << "\" on the console within " << timeoutMs << " ms\n"
+               << transcript();
     }
     return ::testing::AssertionSuccess();
 }
 
 ::testing::AssertionResult ViewerProcess::waitForLineCount(size_t count, int timeoutMs) {
-    const auto start = Clock::now();
-    while (outputLines().size() < count) {
-        if (msSince(start) > timeoutMs) {
-            return ::testing::AssertionFailure()
-                   << "fewer than " << count << " console lines within " << timeoutMs << " ms\n"
-                   << transcript();
-        }
-        collect(20);
+    if (!pollUntil([&] { return outputLines().size() >= count; }, timeoutMs,
+                   [&] { collect(20); })) {
+        return ::testing::AssertionFailure()
+               << "fewer than " << count << " console lines within " << timeoutMs << " ms\n"
+               << transcript();
     }
     return ::testing::AssertionSuccess();
 }
@@ -209,18 +205,14 @@ void ViewerProcess::closeConsole() {
 }
 
 std::optional<int> ViewerProcess::waitForExit(int timeoutMs) {
-    const auto start = Clock::now();
-    while (!status_) {
+    const auto exited = [&] {
         int status = 0;
-        if (waitpid(pid_, &status, WNOHANG) == pid_) {
+        if (!status_ && waitpid(pid_, &status, WNOHANG) == pid_) {
             status_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-            break;
         }
-        if (msSince(start) > timeoutMs) {
-            break;
-        }
-        collect(10);
-    }
+        return status_.has_value();
+    };
+    pollUntil(exited, timeoutMs, [&] { collect(10); });
     collect(0);
     return status_;
 }
@@ -242,27 +234,17 @@ XSession::~XSession() {
 }
 
 Window XSession::waitForWindow(const std::string& name, int timeoutMs, Window other) {
-    const auto start = Clock::now();
-    for (;;) {
-        if (Window w = findViewable(display_, DefaultRootWindow(display_), name, other)) {
-            return w;
-        }
-        if (msSince(start) > timeoutMs) {
-            return 0;
-        }
-        sleepMs(20);
-    }
+    Window found = 0;
+    pollUntil(
+        [&] { return (found = findViewable(display_, DefaultRootWindow(display_), name, other)); },
+        timeoutMs, 20);
+    return found;
 }
 
 bool XSession::waitForNoWindow(const std::string& name, int timeoutMs) {
-    const auto start = Clock::now();
-    while (findViewable(display_, DefaultRootWindow(display_), name, 0) != 0) {
-        if (msSince(start) > timeoutMs) {
-            return false;
-        }
-        sleepMs(10);
-    }
-    return true;
+    return pollUntil(
+        [&] { return findViewable(display_, DefaultRootWindow(display_), name, 0) == 0; },
+        timeoutMs);
 }
 
 // moveTo returns once the server has moved the pointer, and with it the keyboard focus.
@@ -294,17 +276,18 @@ void askWindowManager(Display* display, Window window, const char* type,
 // The source of a request: a pager, whose requests the window manager does not second-guess.
 constexpr long FROM_PAGER = 2;
 constexpr long ADD_STATE = 1;
+// How long a menu entry may take to show the highlight the pointer gives it.
+constexpr int HIGHLIGHT_TIMEOUT_MS = 3000;
 
 } // namespace
 
 bool XSession::activate(Window window, int timeoutMs) {
     askWindowManager(display_, window, "_NET_ACTIVE_WINDOW", {FROM_PAGER, CurrentTime});
-    const auto start = Clock::now();
-    for (;;) {
+    // The focus may sit on the window or on one inside it.
+    const auto focused = [&] {
         Window focus = 0;
         int revert = 0;
         XGetInputFocus(display_, &focus, &revert);
-        // The focus may sit on the window or on one inside it.
         for (Window w = focus; w != 0 && w != DefaultRootWindow(display_);) {
             if (w == window) {
                 return true;
@@ -313,18 +296,16 @@ bool XSession::activate(Window window, int timeoutMs) {
             Window* children = nullptr;
             unsigned int count = 0;
             if (!XQueryTree(display_, w, &root, &parent, &children, &count)) {
-                break;
+                return false;
             }
             if (children != nullptr) {
                 XFree(children);
             }
             w = parent;
         }
-        if (msSince(start) > timeoutMs) {
-            return false;
-        }
-        sleepMs(10);
-    }
+        return false;
+    };
+    return pollUntil(focused, timeoutMs);
 }
 
 XSession::Geometry XSession::geometry(Window window) {
@@ -454,12 +435,12 @@ std::vector<unsigned char>
 XSession::waitForPicture(Window window,
                          const std::function<bool(const std::vector<unsigned char>&)>& done,
                          int timeoutMs) {
-    const auto start = Clock::now();
     std::vector<unsigned char> picture = snapshot(window);
-    while (!done(picture) && msSince(start) < timeoutMs) {
-        sleepMs(20);
-        picture = snapshot(window);
-    }
+    pollUntil([&] { return done(picture); }, timeoutMs,
+              [&] {
+                  sleepMs(20);
+                  picture = snapshot(window);
+              });
     return picture;
 }
 
@@ -539,13 +520,13 @@ bool XSession::pickMenuEntry(Window menu, int entry, int entryCount,
         const WindowRgb c = pixel(menu, 2 * MENU_BORDER, middle);
         return c.r == 255 && c.g == 255 && c.b == 255;
     };
-    const auto start = Clock::now();
-    for (int step = 0; !highlighted(); ++step) {
-        if (msSince(start) > 3000) {
-            return false;
-        }
-        moveTo(menu, g.width / 2 + step % 2, middle);
+    int step = 0;
+    const auto wiggle = [&] {
+        moveTo(menu, g.width / 2 + step++ % 2, middle);
         sleepMs(10);
+    };
+    if (!pollUntil(highlighted, HIGHLIGHT_TIMEOUT_MS, wiggle)) {
+        return false;
     }
     pressKeys(held);
     click(1);
@@ -687,14 +668,11 @@ namespace {
     const size_t from = viewer.output().size();
     const size_t searchFrom = from > 0 ? from - 1 : 0;
     send();
-    const auto start = Clock::now();
-    while (viewer.output().find(echo, searchFrom) == std::string::npos) {
-        if (msSince(start) > timeoutMs) {
-            return ::testing::AssertionFailure() << "no \"" << echo << "\" after the key " << key
-                                                 << " within " << timeoutMs << " ms\n"
-                                                 << viewer.transcript();
-        }
-        viewer.settle(20);
+    if (!pollUntil([&] { return viewer.output().find(echo, searchFrom) != std::string::npos; },
+                   timeoutMs, [&] { viewer.settle(20); })) {
+        return ::testing::AssertionFailure() << "no \"" << echo << "\" after the key " << key
+                                             << " within " << timeoutMs << " ms\n"
+                                             << viewer.transcript();
     }
     return ::testing::AssertionSuccess();
 }
@@ -724,15 +702,7 @@ WindowRgb pixelOf(const std::vector<unsigned char>& snapshot, int width, int x, 
 }
 
 bool isBackground(const WindowRgb& c) {
-    return c.r == BACKGROUND_RGB.r && c.g == BACKGROUND_RGB.g && c.b == BACKGROUND_RGB.b;
-}
-
-int countNonBackground(const std::vector<unsigned char>& snapshot) {
-    int count = 0;
-    for (size_t i = 0; i + 2 < snapshot.size(); i += 3) {
-        count += isBackground({snapshot[i], snapshot[i + 1], snapshot[i + 2]}) ? 0 : 1;
-    }
-    return count;
+    return isBackgroundLevel(c.r, c.g, c.b);
 }
 
 bool isDrawnFrame(const std::vector<unsigned char>& snapshot) {

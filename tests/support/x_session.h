@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "core/window.h"
+#include "support/background.h"
+
 #include <functional>
 #include <optional>
 #include <string>
@@ -60,7 +63,7 @@ class ViewerProcess {
 };
 
 // The title of both programs' window.
-constexpr const char* VIEWER_TITLE = "Objetos en Glut";
+constexpr const char* VIEWER_TITLE = WINDOW_TITLE;
 
 // The test's connection to the X server: finds windows, sends input, reads pixels.
 class XSession {
@@ -191,9 +194,8 @@ Window startViewer(XSession& x, ViewerProcess& viewer,
 WindowRgb pixelOf(const std::vector<unsigned char>& snapshot, int width, int x, int y);
 
 // The viewer's background, (0.9, 0.9, 0.9) on screen.
-constexpr WindowRgb BACKGROUND_RGB = {230, 230, 230};
+constexpr WindowRgb BACKGROUND_RGB = {BACKGROUND_LEVEL, BACKGROUND_LEVEL, BACKGROUND_LEVEL};
 bool isBackground(const WindowRgb& c);
-int countNonBackground(const std::vector<unsigned char>& snapshot);
 // A frame is on the window: the background in the top-left corner and something else besides. A
 // window not drawn yet is black, which counts as drawn to countNonBackground.
 bool isDrawnFrame(const std::vector<unsigned char>& snapshot);

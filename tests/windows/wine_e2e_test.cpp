@@ -3,6 +3,7 @@
 // the window's size and its first resize, the usage and the window's icon, every catalogue
 // entry's picture against the Linux program's, and the time the paced frames and a key take.
 #include "support/png_reader.h"
+#include "support/poll_until.h"
 #include "support/x_session.h"
 
 #include <gtest/gtest.h>
@@ -214,17 +215,18 @@ TEST_F(WineProgram, RightClickMenuEntryRunsItsCommand) {
         return a.r == b.r && a.g == b.g && a.b == b.b;
     };
     WindowRgb unlit = x.pixel(menu, margin, middle);
-    for (int i = 0; i < 150 && same(unlit, {0, 0, 0}); ++i) {
-        sleepMs(20);
-        unlit = x.pixel(menu, margin, middle);
-    }
-    bool lit = false;
-    for (int step = 0; step < 300 && !lit; ++step) {
-        x.moveTo(menu, g.width / 2 + step % 2, middle);
-        sleepMs(10);
-        const WindowRgb now = x.pixel(menu, margin, middle);
-        lit = !same(now, unlit) && !same(now, {0, 0, 0});
-    }
+    pollUntil([&] { return !same(unlit = x.pixel(menu, margin, middle), {0, 0, 0}); }, 3000, 20);
+    int step = 0;
+    const bool lit = pollUntil(
+        [&] {
+            const WindowRgb now = x.pixel(menu, margin, middle);
+            return !same(now, unlit) && !same(now, {0, 0, 0});
+        },
+        3000,
+        [&] {
+            x.moveTo(menu, g.width / 2 + step++ % 2, middle);
+            sleepMs(10);
+        });
     ASSERT_TRUE(lit) << "the entry under the pointer was never highlighted";
     x.click(1);
     EXPECT_TRUE(viewer.waitForOutput("\nLineas\r\n")) << viewer.transcript();

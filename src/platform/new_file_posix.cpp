@@ -1,5 +1,7 @@
 #include "platform/new_file.h"
 
+#include "platform/no_replace_rename.h"
+
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
@@ -30,14 +32,16 @@ bool syncToDisk(FILE* file) {
     return std::fflush(file) == 0 && fsync(fileno(file)) == 0;
 }
 
+// POSIX renames over a file that has the name; a hard link never does. So the system's own rename
+// that refuses is tried first where there is one, and a link otherwise, or where the file system
+// cannot refuse a rename; then the temporary name goes.
 bool renameWithoutReplacing(const char* from, const char* to) {
-    if (renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE) == 0) {
+    if (noReplaceRename(from, to)) {
         return true;
     }
     if (errno != EINVAL && errno != ENOSYS) {
         return false;
     }
-    // A file system that cannot refuse a rename can refuse a hard link; the temporary name goes.
     if (link(from, to) != 0) {
         return false;
     }

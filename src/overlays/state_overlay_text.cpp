@@ -1,17 +1,14 @@
-#include "overlays/overlay_text.h"
+#include "overlays/state_overlay_text.h"
 
 #include "core/console.h"
+#include "core/edition.h"
 #include "core/state_words.h"
+#include "core/switches.h"
 #include "core/viewer_state.h"
-#include "editions/edition.h"
 
 #include <iterator>
 
 namespace {
-
-// The switches in the order they are listed; a key that toggles nothing in this edition has no
-// line.
-constexpr const char* SWITCH_KEYS = "pflsatkjrm";
 
 // Marks the console's last line as the console's.
 constexpr const char* CONSOLE_LINE_MARK = "> ";
@@ -28,18 +25,19 @@ std::string objectLine() {
            " " + EDITION.catalogue[viewer.currentObject].name;
 }
 
-std::string switchLine(char key, const char* state) {
-    return std::string("[") + key + "] " + state;
+// "[l] Sin Lineas".
+std::string switchLine(const Switch& s) {
+    return std::string("[") + char(s.key) + "] " + stateWords(s);
 }
 
 } // namespace
 
-OverlayText overlayText() {
-    OverlayText text;
+StateOverlayText stateOverlayText() {
+    StateOverlayText text;
     text.stateLines.push_back(objectLine());
-    for (const char* key = SWITCH_KEYS; *key != '\0'; ++key) {
-        if (const char* state = switchStateText(static_cast<unsigned char>(*key))) {
-            text.stateLines.push_back(switchLine(*key, state));
+    for (const Switch* s : offeredSwitches()) {
+        if (s->changesPicture) {
+            text.stateLines.push_back(switchLine(*s));
         }
     }
     text.stateLines.push_back(detailLevelText());

@@ -1,11 +1,13 @@
-#include "core/command_line.h"
+#include "app/command_line.h"
 
-#include "editions/edition.h"
+#include "core/edition.h"
+#include "core/switches.h"
 #include "platform/usage_words.h"
 
 #include <cstdlib>
 #include <iomanip>
 #include <iostream>
+#include <string>
 #include <string_view>
 
 namespace {
@@ -15,24 +17,11 @@ struct KeyLine {
     const char* does;
 };
 
-const KeyLine LETTER_KEY_LINES[] = {
+// Before the switches, which follow in their own order.
+const KeyLine STEP_KEY_LINES[] = {
     {"c / C", "next / previous object"},
     {"+ / -", "level of detail up / down"},
-    {"f", "filled faces"},
-    {"l", "line overlay"},
-    {"s", "smooth or flat shading"},
-    {"a", "antialiasing"},
-    {"t", "transparency"},
-    {"p", "perspective or orthographic projection"},
-    {"k", "drawing only in the central half of the window (scissor test)"},
-    {"j", "light fixed to the camera or in space"},
-    {"r", "automatic spin"},
-    {"h", "the state drawn over the object"},
-    {"g", "the OpenGL calls of the frame, as C"},
-    {"i", "console reports on and off"},
 };
-
-const KeyLine COLOR_MATERIAL_KEY_LINE = {"m", "lit by the objects' colours or by the materials"};
 
 const KeyLine OTHER_KEY_LINES[] = {
     {"Ctrl+S", "save the window as a PNG file in the current directory"},
@@ -47,8 +36,8 @@ const KeyLine OTHER_KEY_LINES[] = {
 
 constexpr int KEY_COLUMN_WIDTH = 14;
 
-void printKeyLine(const KeyLine& line) {
-    std::cout << "  " << std::left << std::setw(KEY_COLUMN_WIDTH) << line.keys << line.does << '\n';
+void printKeyLine(const std::string& keys, const char* does) {
+    std::cout << "  " << std::left << std::setw(KEY_COLUMN_WIDTH) << keys << does << '\n';
 }
 
 void printUsage() {
@@ -58,14 +47,14 @@ void printUsage() {
               << "       " << program << " --help | -h | --version\n\n"
               << GLUT_OPTIONS_USAGE << "The console reports every change.\n\n"
               << "Keys:\n";
-    for (const KeyLine& line : LETTER_KEY_LINES) {
-        printKeyLine(line);
+    for (const KeyLine& line : STEP_KEY_LINES) {
+        printKeyLine(line.keys, line.does);
     }
-    if (EDITION.colorMaterialSwitch) {
-        printKeyLine(COLOR_MATERIAL_KEY_LINE);
+    for (const Switch* s : offeredSwitches()) {
+        printKeyLine(std::string(1, char(s->key)), s->help);
     }
     for (const KeyLine& line : OTHER_KEY_LINES) {
-        printKeyLine(line);
+        printKeyLine(line.keys, line.does);
     }
     std::cout << "Mouse: a left drag turns, a Shift+left drag and the wheel zoom, the right\n"
               << "button opens the menu.\n\n"

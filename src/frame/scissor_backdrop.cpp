@@ -1,4 +1,4 @@
-#include "core/scissor_backdrop.h"
+#include "frame/scissor_backdrop.h"
 
 #include "core/viewer_state.h"
 

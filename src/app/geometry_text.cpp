@@ -1,4 +1,4 @@
-#include "core/geometry_text.h"
+#include "app/geometry_text.h"
 
 namespace {
 

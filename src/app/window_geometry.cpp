@@ -1,4 +1,4 @@
-#include "core/window_geometry.h"
+#include "app/window_geometry.h"
 
 #include "core/viewer_state.h"
 #include "core/window.h"
@@ -20,7 +20,14 @@ constexpr int MAX_WINDOW_SIDE = 16384;
 constexpr long long X_MIN_POSITION = -32768;
 constexpr long long X_MAX_POSITION = 32767;
 
-WindowGeometry commandLineGeometry;
+// What the command line asked for, and the largest viewport of the GL, asked once (see
+// drawableWindowSize).
+struct KeptGeometry {
+    WindowGeometry commandLine;
+    GLint viewportLimit[2] = {0, 0};
+};
+
+KeptGeometry kept;
 
 int requestedSide(bool given, unsigned int side, int defaultSide) {
     if (!given || side == 0) {
@@ -46,13 +53,13 @@ void noteGeometryOption(int argc, char** argv) {
     for (int i = 1; i + 1 < argc; ++i) {
         if (std::strcmp(argv[i], "-geometry") == 0) {
             ++i;
-            commandLineGeometry = parseGeometry(argv[i]);
+            kept.commandLine = parseGeometry(argv[i]);
         }
     }
 }
 
 void requestWindowGeometry() {
-    const WindowGeometry& given = commandLineGeometry;
+    const WindowGeometry& given = kept.commandLine;
     viewer.windowWidth = requestedSide(given.widthGiven, given.width, viewer.windowWidth);
     viewer.windowHeight = requestedSide(given.heightGiven, given.height, viewer.windowHeight);
     glutInitWindowSize(viewer.windowWidth, viewer.windowHeight);
@@ -67,12 +74,12 @@ WindowSize drawableWindowSize(WindowSize size) {
     // Asked once, when a context is first current (before that the GL leaves the values at 0),
     // and never again: Mesa's software rasterisers take a query as the moment to resize their
     // buffers to the window, and a window too large for them leaves them drawing nothing.
-    static GLint viewportLimit[2] = {0, 0};
-    if (viewportLimit[0] == 0) {
-        glGetIntegerv(GL_MAX_VIEWPORT_DIMS, viewportLimit);
+    GLint* limit = kept.viewportLimit;
+    if (limit[0] == 0) {
+        glGetIntegerv(GL_MAX_VIEWPORT_DIMS, limit);
     }
-    const int maxWidth = viewportLimit[0] > 0 ? int(viewportLimit[0]) : MAX_WINDOW_SIDE;
-    const int maxHeight = viewportLimit[1] > 0 ? int(viewportLimit[1]) : MAX_WINDOW_SIDE;
+    const int maxWidth = limit[0] > 0 ? int(limit[0]) : MAX_WINDOW_SIDE;
+    const int maxHeight = limit[1] > 0 ? int(limit[1]) : MAX_WINDOW_SIDE;
     return {std::min({size.width, MAX_WINDOW_SIDE, maxWidth}),
             std::min({size.height, MAX_WINDOW_SIDE, maxHeight})};
 }

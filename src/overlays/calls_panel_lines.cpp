@@ -1,8 +1,8 @@
-#include "overlays/calls_lines.h"
+#include "overlays/calls_panel_lines.h"
 
 #include "calls/call_text.h"
+#include "core/edition.h"
 #include "core/viewer_state.h"
-#include "editions/edition.h"
 
 #include <algorithm>
 #include <cstring>

@@ -5,7 +5,7 @@
 // it, the way X reads a geometry.
 #pragma once
 
-#include "core/geometry_text.h"
+#include "app/geometry_text.h"
 
 // Keeps the last -geometry option of the command line. Called before glutInit, which consumes it.
 void noteGeometryOption(int argc, char** argv);

@@ -1,6 +1,6 @@
-#include "core/command_line.h"
-#include "core/startup.h"
-#include "core/window_geometry.h"
+#include "app/command_line.h"
+#include "app/startup.h"
+#include "app/window_geometry.h"
 #include "platform/standard_streams.h"
 
 #include <GL/freeglut.h>

@@ -1,16 +1,21 @@
-#include "core/startup.h"
+#include "app/startup.h"
 
+#include "app/window_events.h"
+#include "app/window_geometry.h"
+#include "calls/call_record.h"
 #include "core/camera.h"
 #include "core/console.h"
-#include "core/frame_loop.h"
 #include "core/gl_settings.h"
 #include "core/viewer_state.h"
 #include "core/window.h"
-#include "core/window_geometry.h"
+#include "frame/frame.h"
+#include "frame/pacing.h"
 #include "input/keyboard.h"
 #include "input/menu.h"
 #include "input/mouse.h"
 #include "input/special_keys.h"
+#include "objects/objects.h"
+#include "overlays/overlays.h"
 #include "platform/window_destruction.h"
 
 #include <GL/freeglut.h>
@@ -52,7 +57,7 @@ void registerCallbacks() {
     glutKeyboardFunc(onKey);
     glutSpecialFunc(onSpecialKey);
     glutMouseFunc(onMouse);
-    setIdleCallback(viewer.windowActive && (viewer.objectAnimating || viewer.autoSpin));
+    setIdleCallbackWhileSomethingMoves();
 }
 
 } // namespace
@@ -73,6 +78,18 @@ GLint queryGlInt(GLenum pname) {
     GLint value = 0; // stays 0 when the implementation does not know pname
     glGetIntegerv(pname, &value);
     return value;
+}
+
+void resetToStart() {
+    viewer = ViewerState();
+    resetConsole();
+    resetCallRecord();
+    objectState = ObjectState{};
+    resetOverlays();
+    discardKeptPictures();
+    resetFrameLoop();
+    glutMotionFunc(nullptr);
+    setOpenGlDefaults();
 }
 
 void initViewer() {

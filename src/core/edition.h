@@ -16,11 +16,6 @@ struct CatalogueEntry {
     void (*draw)();
 };
 
-struct MenuEntry {
-    const char* label;
-    int value;
-};
-
 struct Edition {
     const char* programName; // the file names of saved pictures and the usage start with it
     const char* summary;     // what the program is, in one line of its usage
@@ -28,18 +23,14 @@ struct Edition {
     const CatalogueEntry* catalogue;
     int objectCount;
 
-    // An entry the edition adds to the common menu, before the common entry at extraMenuPosition.
-    const MenuEntry* extraMenuEntry;
-    int extraMenuPosition;
-
     int defaultDetailLevel;
     GLfloat lightAmbient[4];
     GLfloat lightSpecular[4];
     Material frontMaterial;
     Material backMaterial;
 
-    // The m key switches between material and colour-tracked lighting; start-up then also
-    // sets the light's specular colour and prepares glColorMaterial.
+    // The m key switches between material and colour-tracked lighting (its menu entry with it);
+    // start-up then also sets the light's specular colour and prepares glColorMaterial.
     bool colorMaterialSwitch;
     bool drainsGlErrors;
     bool cullsSphereAndFinger;

@@ -1,4 +1,5 @@
-// The working directory of a picture test: a fresh one for each test, removed afterwards.
+// A fresh directory for a test, its working directory while the instance lives, and removed
+// afterwards with whatever was left in it.
 #pragma once
 
 #include "support/png_reader.h"
@@ -25,6 +26,7 @@ class ScratchDirectory {
     ScratchDirectory(const ScratchDirectory&) = delete;
     ScratchDirectory& operator=(const ScratchDirectory&) = delete;
 
+    std::string path() const { return path_.string(); }
     std::vector<std::string> files() const { return filesIn(path_); }
 
     // The files of the directory that a descriptor of this process holds open, each as the

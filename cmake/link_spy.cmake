@@ -1,0 +1,20 @@
+# A link-time spy is a source that defines __wrap_<name> for every function it stands in front of
+# (by hand, or through a WRAP(type, name, ...) macro of its own). The linker wraps exactly those:
+# the list is read from the spy's sources, so that it is kept in one place.
+function(add_link_spy target)
+    set(names "")
+    foreach(source ${ARGN})
+        file(STRINGS ${source} lines REGEX "__wrap_[A-Za-z0-9_]+ *\\(|^WRAP\\(")
+        foreach(line ${lines})
+            if(line MATCHES "__wrap_([A-Za-z0-9_]+) *\\(")
+                list(APPEND names ${CMAKE_MATCH_1})
+            elseif(line MATCHES "^WRAP\\([^,]+, *([A-Za-z0-9_]+),")
+                list(APPEND names ${CMAKE_MATCH_1})
+            endif()
+        endforeach()
+        set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${source})
+    endforeach()
+    list(REMOVE_DUPLICATES names)
+    list(TRANSFORM names PREPEND -Wl,--wrap=)
+    target_link_options(${target} PRIVATE ${names})
+endfunction()
