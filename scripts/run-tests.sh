@@ -8,12 +8,19 @@ set -eu
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
 
+# Each stage says when it ends, counted from the start, so that a slow run shows where it went.
+started=$(date +%s)
+stage_done() {
+    echo "== $1: done at $(($(date +%s) - started)) s"
+}
+
 scripts/install-deps.sh
 
 # Every C++ source stays as clang-format writes it (.clang-format); a file that does not is named.
 for dir in src tests bench; do [ -d "$dir" ] && find "$dir" -name '*.cpp' -o -name '*.h'; done |
     sort | xargs clang-format --dry-run --Werror
 echo "Formatting: all sources as clang-format writes them."
+stage_done "installing and formatting"
 
 # Each build is a preset of CMakePresets.json, in build-<preset>/, with warnings as errors. The plain
 # build holds the benchmarks too: they share the tests' support code, and building them here keeps
@@ -33,21 +40,40 @@ for preset in gcc11 clang14; do
     cmake --build "build-$preset" -j"$jobs" --target viewer_programs
 done
 cmake --build build-clang14 -j"$jobs" --target geometry_fuzzer
+stage_done "the builds"
 
 # The suite runs twice, on both of Mesa's software rasterisers so that no test is tuned to one:
 # the normal build (with the valgrind leak check) on llvmpipe, the build with AddressSanitizer and
-# UndefinedBehaviorSanitizer (and the portable platform code) on softpipe. softpipe still compiles vertex processing with LLVM
-# unless DRAW_USE_LLVM=0, and LLVM 15 crashes there on the feedback render mode (it spins without
-# the sanitizers), so it runs without.
+# UndefinedBehaviorSanitizer (and the portable platform code) on softpipe. softpipe still compiles
+# vertex processing with LLVM unless DRAW_USE_LLVM=0, and LLVM 15 crashes there on the feedback
+# render mode (it spins without the sanitizers), so it runs without.
+#
+# The soaks (label soak) spend most of their minute waiting for their own random input, each on an
+# X server of its own: they run all at once beside the rest of the plain build's suite, instead of
+# holding its slots for minutes after everything else has ended. Their report follows the suite's.
+# Both ctest runs read the tests each binary lists, which ctest asks the binaries for (under X)
+# when they are newer than their lists: asked once first, so that the two never write a list at
+# once.
 status=0
-LIBGL_ALWAYS_SOFTWARE=1 GALLIUM_DRIVER=llvmpipe \
-    tests/support/with_x_server.sh ctest --test-dir build-tests -j"$jobs" --output-on-failure ||
-    status=1
+tests/support/with_x_server.sh ctest --test-dir build-tests -N >/dev/null || status=1
+soak_log=build-tests/soak-tests.log
+LIBGL_ALWAYS_SOFTWARE=1 GALLIUM_DRIVER=llvmpipe tests/support/with_x_server.sh \
+    ctest --test-dir build-tests -L soak -j8 --output-on-failure >"$soak_log" 2>&1 &
+soaks=$!
+LIBGL_ALWAYS_SOFTWARE=1 GALLIUM_DRIVER=llvmpipe tests/support/with_x_server.sh \
+    ctest --test-dir build-tests -LE soak -j"$jobs" --output-on-failure || status=1
+soak_status=0
+wait "$soaks" || soak_status=1
+cat "$soak_log"
+[ "$soak_status" -eq 0 ] || status=1
+stage_done "the suite on llvmpipe"
 LIBGL_ALWAYS_SOFTWARE=1 GALLIUM_DRIVER=softpipe DRAW_USE_LLVM=0 \
     tests/support/with_x_server.sh ctest --test-dir build-tests-asan -j"$jobs" --output-on-failure ||
     status=1
+stage_done "the sanitized suite on softpipe"
 # The fuzzer holds the -geometry parser against Xlib's for a bounded time (VISTAL_FUZZ_SECONDS).
 ctest --test-dir build-clang14 --output-on-failure || status=1
+stage_done "the fuzzer"
 
 # The Windows programs, cross-built with mingw-w64 (warnings as errors here too) and run under Wine
 # beside the Linux ones on llvmpipe, with a window manager (tests/windows/run_wine_tests.sh); its
@@ -63,6 +89,7 @@ if VISTAL_WERROR=ON scripts/build-windows.sh; then
 else
     status=1
 fi
+stage_done "the Windows build and its tests"
 
 # The web pages, built with Emscripten from Debian's sources (warnings as errors here too), in
 # Debian's headless Chromium with real input, against the Linux programs drawing with softpipe
@@ -72,4 +99,5 @@ if VISTAL_WERROR=ON scripts/build-web.sh; then
 else
     status=1
 fi
+stage_done "the web build and its tests"
 exit $status
