@@ -206,7 +206,7 @@ TEST(InputEndToEnd, NoKeyActsWhileTheMenuIsOpenAndEscapeEndsTheProgramOnceItHasC
         x.key("Prior");
         x.key("F4", {"Alt_L"});
         ASSERT_TRUE(viewer.running()) << "a key behind the menu ended the program";
-        x.pickMenuEntry(menu, LINES_ENTRY, program.menuEntries);
+        ASSERT_TRUE(x.pickMenuEntry(menu, LINES_ENTRY, program.menuEntries));
         ASSERT_TRUE(viewer.waitForOutput("reshape: 480x360\nLineas\n")) << "only the entry acted";
         x.moveTo(window, 240, 180); // the keyboard focus follows the pointer
         x.key("Escape");
@@ -236,7 +236,7 @@ TEST(InputEndToEnd, AMenuOpenedDuringADragEndsTheDrag) {
         const Window menu = x.waitForWindow("freeglut menu", 3000);
         ASSERT_NE(menu, 0u);
         x.button(1, false);
-        x.pickMenuEntry(menu, LINES_ENTRY, program.menuEntries);
+        ASSERT_TRUE(x.pickMenuEntry(menu, LINES_ENTRY, program.menuEntries));
         ASSERT_TRUE(viewer.waitForOutput("\nGira\nLineas\n"));
 
         x.moveTo(window, 240, 180);

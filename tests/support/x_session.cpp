@@ -520,9 +520,13 @@ bool XSession::pickMenuEntry(Window menu, int entry, int entryCount,
         const WindowRgb c = pixel(menu, 2 * MENU_BORDER, middle);
         return c.r == 255 && c.g == 255 && c.b == 255;
     };
-    int step = 0;
+    // freeglut redraws the menu only when the entry under the pointer changes, and the redraw of
+    // the first change can be lost while the menu's window is still coming up (seen with the
+    // sanitizers' slower programs): each step comes to the entry from its neighbour.
+    const int neighbour = entry > 0 ? entry - 1 : entry + 1;
     const auto wiggle = [&] {
-        moveTo(menu, g.width / 2 + step++ % 2, middle);
+        moveTo(menu, g.width / 2, MENU_BORDER + height * neighbour + height / 2);
+        moveTo(menu, g.width / 2, middle);
         sleepMs(10);
     };
     if (!pollUntil(highlighted, HIGHLIGHT_TIMEOUT_MS, wiggle)) {
