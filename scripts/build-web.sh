@@ -32,6 +32,7 @@ scripts/install-deps.sh web
 
 script=build-web.sh
 . scripts/debian-sources.sh
+. scripts/common.sh
 
 # emcc's optimiser is JavaScript that needs Debian's Node modules; Mesa's generators need Debian's
 # Python (with mako), wherever another python3 comes first on PATH.
@@ -208,13 +209,15 @@ version=$(sed -n 's/^project(vistal VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 zip_name=vistal-$version-web
 rm -rf "$out/$zip_name" "$out/$zip_name.zip"
 mkdir -p "$out/$zip_name"
-for program in vistal vistal_colormat; do
+pages=""
+for program in $(program_names); do
     cp "$out/programs/$program.html" "$out/"
     cp "$out/programs/$program.html" "$out/$zip_name/"
+    pages="$pages $out/$program.html"
 done
 cp LICENSE "$out/$zip_name/LICENSE.txt"
 cp "$prefix"/COPYRIGHT-*.txt "$prefix"/COPYING-*.txt "$prefix"/LICENSE-*.txt "$out/$zip_name/"
 cp /usr/share/doc/emscripten/copyright "$out/$zip_name/COPYRIGHT-Emscripten.txt"
 (cd "$out" && cmake -E tar cf "$zip_name.zip" --format=zip "$zip_name")
 rm -rf "${out:?}/$zip_name"
-ls "$out"/vistal.html "$out"/vistal_colormat.html "$out/$zip_name.zip"
+ls $pages "$out/$zip_name.zip"

@@ -61,7 +61,7 @@ else()
     set(runtime_notices "")
 endif()
 
-install(TARGETS vistal vistal_colormat RUNTIME DESTINATION .)
+install(TARGETS ${VISTAL_PROGRAMS} RUNTIME DESTINATION .)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/README-Windows.txt.in
     ${PROJECT_BINARY_DIR}/README-Windows.txt @ONLY NEWLINE_STYLE CRLF)
 configure_file(${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_BINARY_DIR}/LICENSE.txt COPYONLY)

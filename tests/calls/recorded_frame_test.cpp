@@ -329,6 +329,12 @@ TEST_P(RecordedFrame, ListsTheCallsTheFrameMadeAndTheStateItWasDrawnIn) {
     EXPECT_TRUE(sameCalls(listedIn(lines, {CallGroup::SET_UP, CallGroup::STATE}),
                           latestOfEachSetting(log.settings), objects))
         << "the set-up and the state";
+    // The spy reads a number as well as a name, so an enumerant missing from the panel's names
+    // would pass the comparisons above: written as a number, it is a line no student can read.
+    for (const CallsPanelLine& line : lines) {
+        EXPECT_EQ(line.text.find("0x"), std::string::npos)
+            << "a value without its name: " << line.text;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryEntry, RecordedFrame, ::testing::ValuesIn(everyEntryInEveryState()),

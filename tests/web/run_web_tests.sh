@@ -9,5 +9,7 @@ web_build=$(cd "$1" && pwd)
 linux_build=$(cd "$2" && pwd)
 # playwright-core as package-lock.json pins it; it downloads no browser of its own.
 (cd "$here" && npm ci --no-audit --no-fund --silent)
-VISTAL_WEB_BUILD=$web_build VISTAL_LINUX_BUILD=$linux_build \
+source_top=$here/../..
+. "$source_top/scripts/common.sh"
+VISTAL_WEB_BUILD=$web_build VISTAL_LINUX_BUILD=$linux_build VISTAL_PROGRAMS=$(program_names) \
     exec node --test --test-concurrency=1 "$here"/*.test.mjs

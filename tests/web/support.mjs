@@ -12,7 +12,9 @@ import { chromium } from 'playwright-core';
 export const ROOT = path.resolve(import.meta.dirname, '../..');
 export const WEB_BUILD = process.env.VISTAL_WEB_BUILD ?? path.join(ROOT, 'build-web');
 export const LINUX_BUILD = process.env.VISTAL_LINUX_BUILD ?? path.join(ROOT, 'build-tests');
-export const PROGRAMS = ['vistal', 'vistal_colormat'];
+// The programs, as the build names them (scripts/common.sh's program_names, which
+// run_web_tests.sh hands over).
+export const PROGRAMS = (process.env.VISTAL_PROGRAMS ?? 'vistal vistal_colormat').split(' ');
 export const WIDTH = 480;
 export const HEIGHT = 360;
 // The browser's window, as large as the tests' X screen, so that full screen has its size.

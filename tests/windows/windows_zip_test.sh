@@ -17,7 +17,9 @@ trap 'rm -rf "$scratch"' EXIT
 folder=$(basename "$zip" .zip)
 version=${folder#vistal-}
 version=${version%-win64}
-programs="vistal vistal_colormat"
+source_top=$(dirname "$0")/../..
+. "$source_top/scripts/common.sh"
+programs=$(program_names)
 
 # The list, whole: a file more or less is a fault.
 unzip -Z1 "$zip" | sort >"$scratch/list"
