@@ -33,7 +33,7 @@ SpiedArgument address(const void* object) {
 }
 
 // What GL reads of a light's or a material's parameter, of an evaluator's control points and of a
-// NURBS surface's: by the GL specification, not by the viewer's code.
+// NURBS surface's: as the library defines each call, not as the viewer's code says.
 int parameterValues(GLenum pname) {
     switch (pname) {
     case GL_SHININESS:
