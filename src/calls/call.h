@@ -40,4 +40,6 @@ struct Call {
     // Where the call makes a GLU object: its C type and the name the object is given.
     const char* resultType = nullptr;
     std::string resultName;
+    // The same function is the same name: a call is recorded with its recorded function's own.
+    bool operator==(const Call&) const = default;
 };

@@ -125,28 +125,41 @@ std::vector<CallsPanelLine> linesToShow(const std::vector<CallsPanelLine>& lines
 constexpr float MAX_WIDTH_SHARE = 0.7f;
 constexpr const char* CONTINUATION = "    ";
 
+// The line broken after its commas into pieces no wider than `width` where it can be, the first
+// piece and the indented rest added to `result`.
+void addBrokenLine(std::vector<CallsPanelLine>& result, const CallsPanelLine& line, float width,
+                   TextSize size) {
+    CallsPanelLine piece = line;
+    piece.text.clear();
+    for (size_t start = 0; start < line.text.size();) {
+        size_t end = line.text.find(", ", start);
+        end = end == std::string::npos ? line.text.size() : end + 2;
+        const std::string word = line.text.substr(start, end - start);
+        if (!piece.text.empty() && textWidth(piece.text + word, size) > width) {
+            result.push_back(piece);
+            piece.text = CONTINUATION;
+            piece.continuation = true;
+        }
+        piece.text += word;
+        start = end;
+    }
+    if (piece.text.back() == ' ') {
+        piece.text.pop_back();
+    }
+    result.push_back(piece);
+}
+
+// A line that fits stays whole: measuring every piece of every line, in every frame, would cost
+// more than all the rest of the layout.
 std::vector<CallsPanelLine> wrapped(const std::vector<CallsPanelLine>& lines, float width,
                                     TextSize size) {
     std::vector<CallsPanelLine> result;
     for (const CallsPanelLine& line : lines) {
-        CallsPanelLine piece = line;
-        piece.text.clear();
-        for (size_t start = 0; start < line.text.size();) {
-            size_t end = line.text.find(", ", start);
-            end = end == std::string::npos ? line.text.size() : end + 2;
-            const std::string word = line.text.substr(start, end - start);
-            if (!piece.text.empty() && textWidth(piece.text + word, size) > width) {
-                result.push_back(piece);
-                piece.text = CONTINUATION;
-                piece.continuation = true;
-            }
-            piece.text += word;
-            start = end;
+        if (textWidth(line.text, size) <= width) {
+            result.push_back(line);
+        } else {
+            addBrokenLine(result, line, width, size);
         }
-        if (piece.text.back() == ' ') {
-            piece.text.pop_back();
-        }
-        result.push_back(piece);
     }
     return result;
 }

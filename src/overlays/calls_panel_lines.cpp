@@ -18,6 +18,27 @@ struct ShownLines {
 
 ShownLines shownLines;
 
+// The calls the panel wrote in the last frame, each with its text. From one frame to the next most
+// calls come again as they were, and comparing a call costs less than writing its numbers.
+struct WrittenCall {
+    Call call;
+    std::string text;
+};
+struct WrittenCalls {
+    std::vector<WrittenCall> last, now;
+};
+
+WrittenCalls written;
+
+// The call as the panel writes it: as in the last frame where the call there was the same.
+std::string panelText(const Call& call) {
+    const size_t i = written.now.size();
+    const bool asBefore = i < written.last.size() && written.last[i].call == call;
+    std::string text = asBefore ? written.last[i].text : callText(call, CallWriting::IN_PANEL);
+    written.now.push_back({call, text});
+    return text;
+}
+
 bool isVertex(const Call& call) {
     return std::strncmp(call.function, "glVertex", 8) == 0;
 }
@@ -39,7 +60,7 @@ bool isEnd(const Call& call) {
 size_t addBlock(std::vector<std::string>& lines, const std::vector<Call>& calls, size_t begin) {
     size_t i = begin;
     do {
-        lines.push_back(callText(calls[i++], CallWriting::IN_PANEL));
+        lines.push_back(panelText(calls[i++]));
     } while (i < calls.size() && !isEnd(calls[i]) && !isVertex(calls[i - 1]));
     const size_t rest = i;
     int vertices = 0;
@@ -51,11 +72,11 @@ size_t addBlock(std::vector<std::string>& lines, const std::vector<Call>& calls,
                         (vertices == 1 ? "vertex" : "vertices") + " */");
     } else {
         for (size_t j = rest; j < i; ++j) {
-            lines.push_back(callText(calls[j], CallWriting::IN_PANEL));
+            lines.push_back(panelText(calls[j]));
         }
     }
     if (i < calls.size()) {
-        lines.push_back(callText(calls[i++], CallWriting::IN_PANEL));
+        lines.push_back(panelText(calls[i++]));
     }
     return i;
 }
@@ -66,7 +87,7 @@ std::vector<std::string> shortenedCalls(const std::vector<Call>& calls) {
         if (std::strcmp(calls[i].function, "glBegin") == 0) {
             i = addBlock(lines, calls, i);
         } else {
-            lines.push_back(callText(calls[i++], CallWriting::IN_PANEL));
+            lines.push_back(panelText(calls[i++]));
         }
     }
     return lines;
@@ -87,6 +108,7 @@ void markChanged(std::vector<CallsPanelLine>& lines, std::vector<std::string> be
 
 std::vector<CallsPanelLine> callsPanelLines() {
     std::vector<CallsPanelLine> lines;
+    written.now.clear();
     for (const RecordedGroup& group : recordedCalls()) {
         if (group.calls.empty()) {
             continue;
@@ -110,6 +132,7 @@ std::vector<CallsPanelLine> callsPanelLines() {
     shownLines.shown = true;
     markChanged(lines, shownLines.beforeInput);
     shownLines.last = std::move(texts);
+    std::swap(written.last, written.now);
     return lines;
 }
 
@@ -125,4 +148,5 @@ std::vector<CallsPanelLine> unshortenedCallLines() {
 
 void forgetCallsPanelLines() {
     shownLines = ShownLines{};
+    written = WrittenCalls{};
 }
