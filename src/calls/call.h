@@ -40,6 +40,7 @@ struct Call {
     // Where the call makes a GLU object: its C type and the name the object is given.
     const char* resultType = nullptr;
     std::string resultName;
-    // The same function is the same name: a call is recorded with its recorded function's own.
+    // `function` compares as a pointer: each recorded function passes its own name, so calls of
+    // one function have the same pointer.
     bool operator==(const Call&) const = default;
 };
