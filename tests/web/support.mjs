@@ -12,9 +12,12 @@ import { chromium } from 'playwright-core';
 export const ROOT = path.resolve(import.meta.dirname, '../..');
 export const WEB_BUILD = process.env.VISTAL_WEB_BUILD ?? path.join(ROOT, 'build-web');
 export const LINUX_BUILD = process.env.VISTAL_LINUX_BUILD ?? path.join(ROOT, 'build-tests');
-// The programs, as the build names them (scripts/common.sh's program_names, which
-// run_web_tests.sh hands over).
-export const PROGRAMS = (process.env.VISTAL_PROGRAMS ?? 'vistal vistal_colormat').split(' ');
+// The programs, as the build names them: scripts/common.sh's program_names, which
+// run_web_tests.sh hands over. No list of them is kept here.
+if (!process.env.VISTAL_PROGRAMS) {
+    throw new Error('VISTAL_PROGRAMS is unset: run the tests through tests/web/run_web_tests.sh');
+}
+export const PROGRAMS = process.env.VISTAL_PROGRAMS.split(' ');
 export const WIDTH = 480;
 export const HEIGHT = 360;
 // The browser's window, as large as the tests' X screen, so that full screen has its size.
